@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("Harbour Siege");
+  return 0;
+}
