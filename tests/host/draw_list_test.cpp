@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/draw_list.hpp"
+
+namespace hs {
+namespace {
+
+TEST(DrawList, TextIsCopiedIntoTheArenaNulTerminatedAndClipsNestByIntersection) {
+  DrawList list;
+  std::vector<RichTextRun> runs;
+  {
+    const std::string source = "<b>Score</b> 12";
+    RichText::Parse(source, {.size = 24}, runs);
+    list.PushClip({0, 0, 100, 100});
+    list.PushClip({50, 50, 100, 100});
+    list.AddText({10, 10, 200, 30}, {}, runs);
+    list.PopClip();
+    list.AddSolidRect({0, 0, 5, 5}, Color::Black());
+    list.PopClip();
+    list.PopClip();  // unbalanced: ignored
+    list.AddSolidRect({0, 0, 5, 5}, Color::Black());
+  }  // the source string is gone; the list keeps its own copy
+  const TextLabel& label = list.Texts()[0];
+  const auto labelRuns = list.RunsOf(label);
+  ASSERT_EQ(labelRuns.size(), 2u);
+  EXPECT_EQ(list.TextOf(labelRuns[0]), "Score");
+  EXPECT_TRUE(labelRuns[0].bold);
+  EXPECT_EQ(list.TextOf(labelRuns[1]), " 12");
+  EXPECT_EQ(list.TextOf(labelRuns[1]).data()[3], '\0');
+
+  const auto items = list.CanvasItems();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(list.Clips()[static_cast<std::size_t>(items[0].clip)], (DrawRect{50, 50, 50, 50}));
+  EXPECT_EQ(list.Clips()[static_cast<std::size_t>(items[1].clip)], (DrawRect{0, 0, 100, 100}));
+  EXPECT_EQ(items[2].clip, kNoClip);
+}
+
+TEST(DrawList, WorldItemsCarryTheirSortingKeysAndClearKeepsCapacity) {
+  DrawList list;
+  list.AddSprite({.sprite = 3, .sortingLayer = 2, .orderInLayer = -1});
+  list.AddWorldText({.sortingLayer = 1, .orderInLayer = 4}, {}, {});
+  ASSERT_EQ(list.WorldItems().size(), 2u);
+  EXPECT_EQ(list.WorldItems()[0].kind, WorldItemKind::Sprite);
+  EXPECT_EQ(list.WorldItems()[0].sortingLayer, 2);
+  EXPECT_EQ(list.WorldItems()[1].kind, WorldItemKind::Text);
+  EXPECT_EQ(list.WorldItems()[1].orderInLayer, 4);
+  const auto* before = list.WorldItems().data();
+  list.Clear();
+  EXPECT_TRUE(list.WorldItems().empty());
+  list.AddSprite({});
+  EXPECT_EQ(list.WorldItems().data(), before);
+}
+
+}  // namespace
+}  // namespace hs
