@@ -1,0 +1,61 @@
+#include "util/json.hpp"
+
+#include <gtest/gtest.h>
+
+namespace hs {
+namespace {
+
+TEST(Json, PrettyTextKeepsMemberOrderAndIndentsByFour) {
+  Json record;
+  record["Version"] = "0.1.0";
+  record["Score"] = 12;
+  record["AlphaModifier"] = 0.0f;
+  record["BackgroundMusicVolume"] = 0.75f;
+  record["Ratio"] = 0.1f;
+  record["UIRateGameNextShowTime"] = std::int64_t{638400000000000000};
+  record["GameOverScoreList"] = Json::array({3, 1});
+  record["Empty"] = Json::array();
+  record["AdsTemporarilyDisabled"] = false;
+  EXPECT_EQ(JsonToPrettyText(record),
+            "{\n"
+            "    \"Version\": \"0.1.0\",\n"
+            "    \"Score\": 12,\n"
+            "    \"AlphaModifier\": 0.0,\n"
+            "    \"BackgroundMusicVolume\": 0.75,\n"
+            "    \"Ratio\": 0.1,\n"
+            "    \"UIRateGameNextShowTime\": 638400000000000000,\n"
+            "    \"GameOverScoreList\": [\n"
+            "        3,\n"
+            "        1\n"
+            "    ],\n"
+            "    \"Empty\": [],\n"
+            "    \"AdsTemporarilyDisabled\": false\n"
+            "}");
+  EXPECT_EQ(JsonToText(Json::array({1, "a"})), "[1,\"a\"]");
+}
+
+TEST(Json, ParsesBackWhatItWrites) {
+  Json record;
+  record["b"] = 0.3f;
+  record["a"] = std::int64_t{-9000000000000};
+  const Result<Json> parsed = JsonFromText(JsonToPrettyText(record));
+  ASSERT_TRUE(parsed.IsOk());
+  EXPECT_EQ(parsed.Value(), record);
+  EXPECT_EQ(parsed.Value().begin().key(), "b");
+  EXPECT_EQ(parsed.Value()["b"].get<float>(), 0.3f);
+}
+
+TEST(Json, BadTextIsAnErrorNotAnException) {
+  for (const char* bad : {"", "{", "{\"a\": 1} x", "[1,]", "nul"}) {
+    SCOPED_TRACE(bad);
+    const Result<Json> parsed = JsonFromText(bad);
+    ASSERT_FALSE(parsed.IsOk());
+    EXPECT_FALSE(parsed.Message().empty());
+  }
+  Json bad;
+  bad["text"] = std::string("\xff\xfe");
+  EXPECT_NO_THROW((void)JsonToPrettyText(bad));
+}
+
+}  // namespace
+}  // namespace hs
