@@ -1,0 +1,55 @@
+#pragma once
+// Storage held in memory for tests and headless runs, with switches that make the next write,
+// sync or rename fail like a full or failing disk. A failed replace leaves the old contents as
+// they were, as the real backend does.
+
+#include <cerrno>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "host/storage.hpp"
+
+namespace hs {
+
+class MemoryStorage final : public Storage {
+ public:
+  enum class FaultStep { Write, Sync, Rename };
+
+  explicit MemoryStorage(std::string folder = "/memory") : _folder(std::move(folder)) {}
+
+  // The next operation that reaches `step` fails with `code` (ENOSPC, EIO, ...); with `sticky`
+  // every later one does too, until ClearFault(). Append fails at Write; Rename at Rename.
+  void InjectFault(FaultStep step, int code = EIO, bool sticky = false);
+  void ClearFault() { _fault.reset(); }
+
+  // Direct access for test set-up and checks, bypassing faults.
+  void SetFile(const std::string& name, std::string contents) { _files[name] = std::move(contents); }
+  std::optional<std::string> File(const std::string& name) const;
+  const std::map<std::string, std::string, std::less<>>& Files() const { return _files; }
+  int ReplaceCount() const { return _replaceCount; }  // successful atomic replaces
+
+  const std::string& DataFolder() const override { return _folder; }
+  bool Exists(std::string_view name) const override;
+  Result<std::string> ReadAll(std::string_view name, std::size_t maxBytes) const override;
+  Status Append(std::string_view name, std::string_view text) override;
+  Status ReplaceAtomically(std::string_view name, std::string_view contents) override;
+  Status Remove(std::string_view name) override;
+  Status Rename(std::string_view from, std::string_view to) override;
+
+ private:
+  struct Fault {
+    FaultStep step;
+    int code;
+    bool sticky;
+  };
+  // An error when the armed fault is at `step` (consuming it unless sticky).
+  std::optional<Error> Trip(FaultStep step, std::string_view what, std::string_view name);
+
+  std::string _folder;
+  std::map<std::string, std::string, std::less<>> _files;
+  std::optional<Fault> _fault;
+  int _replaceCount = 0;
+};
+
+}  // namespace hs

@@ -1,0 +1,54 @@
+#pragma once
+// Storage on a POSIX file system: one folder, plain file names, atomic replace by temporary file,
+// fsync and rename. The few calls whose failure matters for atomicity go through FileSystemCalls,
+// so tests can make exactly one of them fail (ENOSPC at the write, EIO at a sync, ...) against the
+// real code path.
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+
+#include "host/storage.hpp"
+
+namespace hs {
+
+struct FileSystemCalls {
+  // Each behaves like the POSIX call of the same name: -1 with errno set on failure.
+  std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
+  std::function<int(int fd)> fsync;          // the temporary file before its rename
+  std::function<int(const char* from, const char* to)> rename;
+  std::function<int(int folderFd)> fsyncFolder;  // the folder after a rename
+
+  static FileSystemCalls Real();
+};
+
+class PosixStorage final : public Storage {
+ public:
+  // `folder` must exist (see ResolveDataFolder). Removes temporary files that a crash during an
+  // earlier replace may have left behind.
+  explicit PosixStorage(std::string folder, FileSystemCalls calls = FileSystemCalls::Real());
+
+  const std::string& DataFolder() const override { return _folder; }
+  bool Exists(std::string_view name) const override;
+  Result<std::string> ReadAll(std::string_view name, std::size_t maxBytes) const override;
+  Status Append(std::string_view name, std::string_view text) override;
+  // A failing sync of the folder after the rename is reported as an error although the new
+  // contents are already in place (they may not survive a power loss).
+  Status ReplaceAtomically(std::string_view name, std::string_view contents) override;
+  Status Remove(std::string_view name) override;
+  Status Rename(std::string_view from, std::string_view to) override;
+
+  // Temporary files are hidden siblings: "." + name + ".tmp-" + six random characters.
+  void RemoveLeftoverTemporaries() const;
+
+ private:
+  std::string PathOf(std::string_view name) const { return _folder + "/" + std::string(name); }
+  Status WriteAll(int fd, std::string_view contents, std::string_view name) const;
+  Status SyncFolder() const;
+
+  std::string _folder;
+  FileSystemCalls _calls;
+};
+
+}  // namespace hs
