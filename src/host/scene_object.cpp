@@ -1,0 +1,211 @@
+#include "host/scene_object.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/engine.hpp"
+#include "host/log_stream.hpp"
+
+namespace hs {
+
+namespace {
+
+SceneObject*& ConstructingOwnerSlot() {
+  static SceneObject* owner = nullptr;
+  return owner;
+}
+
+float SafeDivide(float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; }
+
+Vector3 DivideScale(Vector3 a, Vector3 b) {
+  return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
+
+}  // namespace
+
+SceneObject::SceneObject(PrivateTag, Engine& engine, std::string name)
+    : _engine(&engine), _handle(HandleRegistry::Acquire(this)), _name(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+  // Components go first (they may look at their children in destructors), then children.
+  _components.clear();
+  _children.clear();
+  HandleRegistry::Release(_handle);
+}
+
+void SceneObject::BeginConstruct(SceneObject* owner) { ConstructingOwnerSlot() = owner; }
+SceneObject* SceneObject::ConstructingOwner() { return ConstructingOwnerSlot(); }
+
+void SceneObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
+
+bool SceneObject::ActiveInHierarchy() const {
+  for (const SceneObject* o = this; o != nullptr; o = o->_parent) {
+    if (!o->_activeSelf || o->_destroyed) return false;
+  }
+  return true;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (_activeSelf == active || _destroyed) return;
+  _activeSelf = active;
+  _engine->RefreshSubtree(*this);
+}
+
+void SceneObject::Destroy() { _engine->Destroy(*this); }
+
+bool SceneObject::IsPersistent() const {
+  const SceneObject* o = this;
+  while (o->_parent != nullptr) o = o->_parent;
+  return o->_persistent;
+}
+
+SceneObject& SceneObject::Root() {
+  SceneObject* o = this;
+  while (o->_parent != nullptr) o = o->_parent;
+  return *o;
+}
+
+SceneObject* SceneObject::GetChild(int index) const {
+  if (index < 0 || index >= ChildCount()) return nullptr;
+  return _children[static_cast<std::size_t>(index)].get();
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+  const SceneObject* current = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const SceneObject* next = nullptr;
+    for (const auto& child : current->_children) {
+      if (!child->_destroyed && child->_name == part) {
+        next = child.get();
+        break;
+      }
+    }
+    if (next == nullptr) return nullptr;
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return current == this ? nullptr : const_cast<SceneObject*>(current);
+}
+
+SceneObject& SceneObject::CreateChild(std::string name) {
+  return _engine->CreateObject(std::move(name), this);
+}
+
+bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
+  for (const SceneObject* o = this; o != nullptr; o = o->_parent) {
+    if (o == &ancestor) return true;
+  }
+  return false;
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+  if (_destroyed) return;
+  if (parent == _parent) return;
+  if (parent != nullptr && (parent->_destroyed || parent->IsChildOf(*this) ||
+                            parent->_engine != _engine)) {
+    LogStream::LogError("SetParent refused: '" + (parent ? parent->_name : std::string()) +
+                        "' cannot become the parent of '" + _name + "'.");
+    return;
+  }
+  const Vector3 worldPosition = Position();
+  const Quaternion worldRotation = Rotation();
+  const Vector3 worldScale = LossyScale();
+  const bool wasPersistent = IsPersistent();
+
+  auto& oldSiblings = _engine->SiblingsOf(*this);
+  auto it = std::find_if(oldSiblings.begin(), oldSiblings.end(),
+                         [this](const auto& p) { return p.get() == this; });
+  std::unique_ptr<SceneObject> self = std::move(*it);
+  oldSiblings.erase(it);
+  _parent = parent;
+  _engine->SiblingsOf(*this).push_back(std::move(self));
+  // An object keeps belonging to the scene (or the persistent set) it was in.
+  _persistent = parent == nullptr && wasPersistent;
+
+  if (worldPositionStays) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    _localScale = parent != nullptr ? DivideScale(worldScale, parent->LossyScale()) : worldScale;
+  }
+  _engine->RefreshSubtree(*this);
+}
+
+int SceneObject::SiblingIndex() const {
+  const auto& siblings = _engine->SiblingsOf(const_cast<SceneObject&>(*this));
+  for (std::size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == this) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+  auto& siblings = _engine->SiblingsOf(*this);
+  const int from = SiblingIndex();
+  const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  if (from < 0 || from == to) return;
+  auto first = siblings.begin();
+  if (from < to) {
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  } else {
+    std::rotate(first + to, first + from, first + from + 1);
+  }
+}
+
+void SceneObject::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(_engine->SiblingsOf(*this).size()) - 1);
+}
+
+Vector3 SceneObject::Position() const {
+  return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
+
+void SceneObject::SetPosition(Vector3 position) {
+  _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
+}
+
+void SceneObject::SetLocalEulerAngles(Vector3 degrees) {
+  _localEuler = degrees;
+  _localRotation = Quaternion::Euler(degrees);
+}
+
+void SceneObject::SetLocalRotation(Quaternion rotation) {
+  _localRotation = rotation;
+  _localEuler = rotation.ToEuler();
+}
+
+Quaternion SceneObject::Rotation() const {
+  return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
+}
+
+void SceneObject::SetRotation(Quaternion rotation) {
+  SetLocalRotation(_parent != nullptr ? _parent->Rotation().Inverse() * rotation : rotation);
+}
+
+Vector3 SceneObject::LossyScale() const {
+  return _parent != nullptr ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+}
+
+Vector3 SceneObject::TransformPoint(Vector3 local) const {
+  const Vector3 inParent = _localPosition + _localRotation * Vector3::Scale(_localScale, local);
+  return _parent != nullptr ? _parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
+  const Vector3 inParent = _parent != nullptr ? _parent->InverseTransformPoint(world) : world;
+  return DivideScale(_localRotation.Inverse() * (inParent - _localPosition), _localScale);
+}
+
+Component* SceneObject::GetComponentAt(int index) const {
+  if (index < 0 || index >= ComponentCount()) return nullptr;
+  return _components[static_cast<std::size_t>(index)].get();
+}
+
+void SceneObject::AttachRect(RectTransform* rect, RectDeleter deleter) {
+  _rect = std::unique_ptr<RectTransform, RectDeleter>(rect, deleter);
+}
+
+void SceneObject::Attach(Component& component) { _engine->OnComponentAttached(component); }
+
+}  // namespace hs

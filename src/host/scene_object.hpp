@@ -1,0 +1,239 @@
+#pragma once
+// A scene object: name, tag, layer, activity, place in the hierarchy, transform, owned
+// components and an optional UI rect. Created by Engine::CreateObject or
+// SceneObject::CreateChild, owned by the engine (roots) or by its parent (children).
+//
+// Activity: ActiveInHierarchy() = ActiveSelf() of the object and of every parent, and not
+// destroyed. Changing it (SetActive, SetParent, Destroy) sends the lifecycle callbacks of
+// engine.hpp to the affected subtree in hierarchy pre-order.
+//
+// Transform: local position, Euler rotation (degrees, applied Z then X then Y) and scale,
+// relative to the parent. World values are derived through the parents each time they are read:
+// position = parent.TransformPoint(localPosition); rotation = parent rotation x local rotation;
+// LossyScale = parent LossyScale x local scale, per axis (exact without rotated non-uniform
+// parents). LocalEulerAngles returns the angles as set (a tween from -90 to 0 stays a quarter
+// turn); EulerAngles (world) are normalised to [0, 360).
+//
+// Hierarchy: children are ordered; the sibling index is the place among the parent's children
+// (or among the roots). Invariant: an object is never its own ancestor; SetParent refuses it.
+//
+// UI rect: the UI model attaches its RectTransform data with AttachRect; the object owns it and
+// destroys it with the given deleter. Rect() is null for plain objects.
+
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/component.hpp"
+#include "host/object_handle.hpp"
+#include "util/quaternion.hpp"
+#include "util/vector.hpp"
+
+namespace hs {
+
+class Engine;
+class RectTransform;
+
+class SceneObject {
+ public:
+  using RectDeleter = void (*)(RectTransform*);
+
+  ~SceneObject();
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  const std::string& Tag() const { return _tag; }
+  void SetTag(std::string tag) { _tag = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return _tag == tag; }
+  int Layer() const { return _layer; }  // 0..31, used by the 2D trigger layer matrix
+  void SetLayer(int layer);
+
+  Engine& GetEngine() const { return *_engine; }
+  ObjectHandle Handle() const { return ObjectHandle::FromId(_handle); }
+
+  // Activity.
+  bool ActiveSelf() const { return _activeSelf; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+  // Destroy was requested for this object or a parent; it is gone for the game.
+  bool IsDestroyed() const { return _destroyed; }
+  // Deferred: the object and its children are removed at the end of the frame.
+  void Destroy();
+  // The root this object belongs to survives scene loads (see Engine::DontDestroyOnLoad).
+  bool IsPersistent() const;
+
+  // Hierarchy.
+  SceneObject* Parent() const { return _parent; }
+  SceneObject& Root();
+  int ChildCount() const { return static_cast<int>(_children.size()); }
+  // Null when out of range.
+  SceneObject* GetChild(int index) const;
+  // A direct child by name, or a path of names separated by '/'; null when absent.
+  SceneObject* FindChild(std::string_view path) const;
+  SceneObject& CreateChild(std::string name);
+  // worldPositionStays keeps world position, rotation and scale; otherwise the local values are
+  // kept. Null makes it the last root. Refused (logged) for its own descendants or itself.
+  void SetParent(SceneObject* parent, bool worldPositionStays = true);
+  bool IsChildOf(const SceneObject& ancestor) const;  // true for itself too
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);  // clamped to the valid range
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+  // Transform (units: world units, degrees).
+  Vector3 LocalPosition() const { return _localPosition; }
+  void SetLocalPosition(Vector3 position) { _localPosition = position; }
+  Vector3 Position() const;
+  void SetPosition(Vector3 position);
+  Vector3 LocalEulerAngles() const { return _localEuler; }
+  void SetLocalEulerAngles(Vector3 degrees);
+  Quaternion LocalRotation() const { return _localRotation; }
+  void SetLocalRotation(Quaternion rotation);
+  Vector3 EulerAngles() const { return Rotation().ToEuler(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  Quaternion Rotation() const;
+  void SetRotation(Quaternion rotation);
+  Vector3 LocalScale() const { return _localScale; }
+  void SetLocalScale(Vector3 scale) { _localScale = scale; }
+  Vector3 LossyScale() const;
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
+
+  // Components. AddComponent constructs T(args...) with Object() already set, then (unless in a
+  // build scope, see Engine::BuildScope) runs Awake/OnEnable as the object's activity requires.
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const;  // appends
+  // Self first, then children depth first; inactive objects only when asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+  // Self first, then the parents upwards.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  int ComponentCount() const { return static_cast<int>(_components.size()); }
+  Component* GetComponentAt(int index) const;
+
+  // UI rect extension slot.
+  RectTransform* Rect() const { return _rect.get(); }
+  void AttachRect(RectTransform* rect, RectDeleter deleter);
+
+ private:
+  friend class Engine;
+  friend class Component;
+  struct PrivateTag {};
+
+ public:
+  SceneObject(PrivateTag, Engine& engine, std::string name);  // use Engine::CreateObject
+
+ private:
+  void Attach(Component& component);  // engine bookkeeping after construction
+  static void BeginConstruct(SceneObject* owner);
+  static SceneObject* ConstructingOwner();
+
+  template <class T>
+  bool VisitChildren(bool includeInactive, std::vector<T*>* all, T** first) const;
+
+  Engine* _engine = nullptr;
+  HandleId _handle;
+  std::string _name;
+  std::string _tag = "Untagged";
+  int _layer = 0;
+  bool _activeSelf = true;
+  bool _destroyed = false;
+  bool _persistent = false;  // meaningful on roots
+  SceneObject* _parent = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> _children;
+  std::vector<std::unique_ptr<Component>> _components;
+  Vector3 _localPosition;
+  Vector3 _localEuler;
+  Quaternion _localRotation;
+  Vector3 _localScale{1, 1, 1};
+  std::unique_ptr<RectTransform, RectDeleter> _rect{nullptr, nullptr};
+};
+
+template <class T, class... Args>
+T& SceneObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "components derive from hs::Component");
+  BeginConstruct(this);
+  auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+  BeginConstruct(nullptr);
+  T& component = *owned;
+  _components.push_back(std::move(owned));
+  Attach(component);
+  return component;
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+  for (const auto& c : _components) {
+    if (c->_destroyed) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+void SceneObject::GetComponents(std::vector<T*>& out) const {
+  for (const auto& c : _components) {
+    if (c->_destroyed) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+}
+
+template <class T>
+bool SceneObject::VisitChildren(bool includeInactive, std::vector<T*>* all, T** first) const {
+  if (_destroyed || (!includeInactive && !ActiveInHierarchy())) return false;
+  for (const auto& c : _components) {
+    if (c->_destroyed) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      if (first != nullptr) {
+        *first = t;
+        return true;
+      }
+      all->push_back(t);
+    }
+  }
+  for (const auto& child : _children) {
+    if (child->VisitChildren(includeInactive, all, first)) return true;
+  }
+  return false;
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+  T* found = nullptr;
+  VisitChildren<T>(includeInactive, nullptr, &found);
+  return found;
+}
+
+template <class T>
+void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  VisitChildren<T>(includeInactive, &out, nullptr);
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent(bool includeInactive) const {
+  for (const SceneObject* o = this; o != nullptr; o = o->_parent) {
+    if (!includeInactive && !o->ActiveInHierarchy()) continue;
+    if (T* t = o->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return _object->GetComponent<T>();
+}
+
+}  // namespace hs
