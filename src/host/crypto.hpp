@@ -19,7 +19,8 @@ class Crypto {
   // Base64 with the standard alphabet, "=" padding and no line breaks; empty in, empty out.
   virtual std::string Base64Encode(std::string_view bytes) const = 0;
   std::string Base64Encode(const Bytes& bytes) const {
-    return Base64Encode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return Base64Encode(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
   // Strict inverse of Base64Encode: a length that is a multiple of 4, only alphabet characters,
   // at most two "=" and only at the end. Anything else (white space included) is an error.

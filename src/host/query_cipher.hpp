@@ -31,7 +31,8 @@ class QueryCipher {
       : _crypto(&crypto), _cipher(cipher), _iv(std::move(iv)) {}
 
   std::span<const std::uint8_t, Rijndael256::BlockSize> Iv() const {
-    return std::span<const std::uint8_t, Rijndael256::BlockSize>(_iv.data(), Rijndael256::BlockSize);
+    return std::span<const std::uint8_t, Rijndael256::BlockSize>(_iv.data(),
+                                                                 Rijndael256::BlockSize);
   }
 
   const Crypto* _crypto;

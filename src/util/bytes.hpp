@@ -10,9 +10,13 @@ namespace hs {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+inline Bytes ToBytes(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
 
-inline std::string ToText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+inline std::string ToText(const Bytes& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
 
 // Lower-case hexadecimal, two digits per byte.
 inline std::string ToHex(const std::uint8_t* data, std::size_t size) {
@@ -25,6 +29,8 @@ inline std::string ToHex(const std::uint8_t* data, std::size_t size) {
   }
   return out;
 }
-inline std::string ToHex(const Bytes& bytes) { return ToHex(bytes.data(), bytes.size()); }
+inline std::string ToHex(const Bytes& bytes) {
+  return ToHex(bytes.data(), bytes.size());
+}
 
 }  // namespace hs

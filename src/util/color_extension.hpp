@@ -1,6 +1,7 @@
 #pragma once
 // Colour helpers: colours from 0-255 components, hexadecimal colour texts both ways, and the 140
-// named colours of the web colour keywords (alpha 1, components = the keyword's 8-bit values / 255).
+// named colours of the web colour keywords (alpha 1, each component the keyword's 8-bit value
+// divided by 255).
 
 #include <array>
 #include <string>
@@ -32,7 +33,7 @@ class ColorExtension {
     return detail::Rgb(red, green, blue).WithAlpha(alpha);
   }
   // "#RGB", "#RGBA", "#RRGGBB" (alpha 1) or "#RRGGBBAA", digits in either case; a "#" is put in
-  // front when the text has none anywhere. Any other text gives (0, 0, 0, 0), fully transparent black.
+  // front when the text has none anywhere. Any other text gives fully transparent black.
   static Color HexToColor(std::string_view hex);
   static constexpr Color WithAlpha(Color color, float alpha) { return color.WithAlpha(alpha); }
   // Eight upper-case hexadecimal digits RRGGBBAA without "#": each channel times 255, rounded to

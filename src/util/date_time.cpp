@@ -18,16 +18,22 @@ std::int64_t DaysFromCivil(int year, int month, int day) {
   return static_cast<std::int64_t>(era) * 146097 + dayOfEra - 719468 + 719162;
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-int Hour12(int hour) { return hour % 12 == 0 ? 12 : hour % 12; }
+int Hour12(int hour) {
+  return hour % 12 == 0 ? 12 : hour % 12;
+}
 
-const char* Meridiem(int hour) { return hour < 12 ? "AM" : "PM"; }
+const char* Meridiem(int hour) {
+  return hour < 12 ? "AM" : "PM";
+}
 
 std::optional<int> Digits(std::string_view text, std::size_t pos, std::size_t count) {
   int value = 0;
@@ -71,9 +77,15 @@ DateTime::Civil DateTime::ToCivil() const {
   return {year, month, day};
 }
 
-int DateTime::Year() const { return ToCivil().year; }
-int DateTime::Month() const { return ToCivil().month; }
-int DateTime::Day() const { return ToCivil().day; }
+int DateTime::Year() const {
+  return ToCivil().year;
+}
+int DateTime::Month() const {
+  return ToCivil().month;
+}
+int DateTime::Day() const {
+  return ToCivil().day;
+}
 
 DateTime DateTime::AddTicks(std::int64_t ticks) const {
   if (ticks > 0 && ticks > MaxTicks - _ticks) return DateTime(MaxTicks);
@@ -89,7 +101,9 @@ DateTime DateTime::AddSeconds(double seconds) const {
   return AddTicks(static_cast<std::int64_t>(ticks));
 }
 
-DateTime DateTime::AddMinutes(double minutes) const { return AddSeconds(minutes * 60.0); }
+DateTime DateTime::AddMinutes(double minutes) const {
+  return AddSeconds(minutes * 60.0);
+}
 
 std::string DateTime::ToTimestampText() const {
   const Civil date = ToCivil();
@@ -110,8 +124,8 @@ std::string DateTime::ToGeneralText() const {
 std::optional<DateTime> DateTime::ParseTimestampText(std::string_view text) {
   // MM/dd/yyyy hh:mm:ss tt
   // 0123456789012345678901
-  if (text.size() != 22 || text[2] != '/' || text[5] != '/' || text[10] != ' ' ||
-      text[13] != ':' || text[16] != ':' || text[19] != ' ') {
+  if (text.size() != 22 || text[2] != '/' || text[5] != '/' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':' || text[19] != ' ') {
     return std::nullopt;
   }
   const auto month = Digits(text, 0, 2);

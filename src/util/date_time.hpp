@@ -16,7 +16,8 @@ class DateTime {
   static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
   static constexpr std::int64_t TicksPerHour = 60 * TicksPerMinute;
   static constexpr std::int64_t TicksPerDay = 24 * TicksPerHour;
-  static constexpr std::int64_t MaxTicks = 3'652'059 * TicksPerDay - 1;  // 9999-12-31 23:59:59.9999999
+  static constexpr std::int64_t MaxTicks =
+      3'652'059 * TicksPerDay - 1;  // 9999-12-31 23:59:59.9999999
 
   // 0001-01-01 00:00:00.
   constexpr DateTime() = default;
@@ -48,9 +49,11 @@ class DateTime {
   // "MM/dd/yyyy hh:mm:ss tt": two-digit month, day, four-digit year, 12-hour clock hour, minutes,
   // seconds, then "AM" or "PM" ("03/27/2001 04:13:10 PM"). The fraction of a second is dropped.
   std::string ToTimestampText() const;
-  // Reads exactly that form (AM/PM in either case); nothing for any other text or an impossible date.
+  // Reads exactly that form (AM/PM in either case); nothing for any other text or an impossible
+  // date.
   static std::optional<DateTime> ParseTimestampText(std::string_view text);
-  // The general date-and-time form used in the log file: "M/d/yyyy h:mm:ss tt" ("3/7/2001 4:13:10 PM").
+  // The general date-and-time form used in the log file: "M/d/yyyy h:mm:ss tt" ("3/7/2001 4:13:10
+  // PM").
   std::string ToGeneralText() const;
 
   constexpr auto operator<=>(const DateTime&) const = default;

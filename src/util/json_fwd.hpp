@@ -15,8 +15,8 @@
 
 namespace hs {
 
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                  std::uint64_t, float>;
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                  std::int64_t, std::uint64_t, float>;
 
 // Pretty form: one member per line, nested values indented by four spaces, "\n" line ends, no
 // final line break. Invalid UTF-8 in strings is replaced, never thrown.

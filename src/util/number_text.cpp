@@ -30,7 +30,9 @@ std::string NumberText::CommaNumber(std::int64_t value) {
   return out;
 }
 
-std::string NumberText::Decimal(std::int64_t value) { return std::to_string(value); }
+std::string NumberText::Decimal(std::int64_t value) {
+  return std::to_string(value);
+}
 
 double NumberText::RoundHalfToEven(double value) {
   if (!std::isfinite(value)) return value;

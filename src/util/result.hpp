@@ -11,14 +11,16 @@ namespace hs {
 
 struct Error {
   std::string message;
-  int code = 0;  // the operating system's error number where one applies (ENOSPC, ENOENT, ...), else 0
+  int code =
+      0;  // the operating system's error number where one applies (ENOSPC, ENOENT, ...), else 0
 };
 
 // Success or an Error; default-constructed it is a success.
 class [[nodiscard]] Status {
  public:
   Status() = default;
-  Status(Error error) : _error(std::move(error)) {}  // NOLINT: implicit, so `return Error{...};` works
+  Status(Error error)
+      : _error(std::move(error)) {}  // NOLINT: implicit, so `return Error{...};` works
 
   static Status Ok() { return {}; }
 

@@ -41,9 +41,9 @@ constexpr Boxes MakeBoxes() {
         break;
       }
     }
-    const auto s = static_cast<std::uint8_t>(inverse ^ RotateLeft(inverse, 1) ^
-                                             RotateLeft(inverse, 2) ^ RotateLeft(inverse, 3) ^
-                                             RotateLeft(inverse, 4) ^ 0x63);
+    const auto s =
+        static_cast<std::uint8_t>(inverse ^ RotateLeft(inverse, 1) ^ RotateLeft(inverse, 2) ^
+                                  RotateLeft(inverse, 3) ^ RotateLeft(inverse, 4) ^ 0x63);
     boxes.forward[static_cast<std::size_t>(x)] = s;
     boxes.inverse[s] = static_cast<std::uint8_t>(x);
   }
@@ -67,7 +67,8 @@ void ShiftRows(Block& state, bool inverse) {
   const Block copy = state;
   for (std::size_t r = 1; r < 4; ++r) {
     for (std::size_t c = 0; c < kColumns; ++c) {
-      const std::size_t from = inverse ? (c + kColumns - kShift[r]) % kColumns : (c + kShift[r]) % kColumns;
+      const std::size_t from =
+          inverse ? (c + kColumns - kShift[r]) % kColumns : (c + kShift[r]) % kColumns;
       state[4 * c + r] = copy[4 * from + r];
     }
   }
@@ -82,9 +83,9 @@ void MixColumns(Block& state, bool inverse) {
     std::uint8_t* col = &state[4 * c];
     const std::uint8_t a[4] = {col[0], col[1], col[2], col[3]};
     for (std::size_t r = 0; r < 4; ++r) {
-      col[r] = static_cast<std::uint8_t>(
-          Multiply(a[r], m[0]) ^ Multiply(a[(r + 1) % 4], m[1]) ^ Multiply(a[(r + 2) % 4], m[2]) ^
-          Multiply(a[(r + 3) % 4], m[3]));
+      col[r] = static_cast<std::uint8_t>(Multiply(a[r], m[0]) ^ Multiply(a[(r + 1) % 4], m[1]) ^
+                                         Multiply(a[(r + 2) % 4], m[2]) ^
+                                         Multiply(a[(r + 3) % 4], m[3]));
     }
   }
 }
@@ -110,7 +111,8 @@ Rijndael256::Rijndael256(std::span<const std::uint8_t, KeySize> key) {
       for (auto& b : word) b = kBoxes.forward[b];
     }
     for (std::size_t j = 0; j < 4; ++j) {
-      _roundKeys[4 * i + j] = static_cast<std::uint8_t>(_roundKeys[4 * (i - keyWords) + j] ^ word[j]);
+      _roundKeys[4 * i + j] =
+          static_cast<std::uint8_t>(_roundKeys[4 * (i - keyWords) + j] ^ word[j]);
     }
   }
 }

@@ -127,7 +127,8 @@ std::string StringExtension::RemoveEverythingBeforeLast(std::string_view str,
 
 std::string StringExtension::TruncateAfterIndex(std::string_view str, int index) {
   if (index < 0) return {};
-  return std::string(str.substr(0, OffsetAfterCharacters(str, static_cast<std::size_t>(index) + 1)));
+  return std::string(
+      str.substr(0, OffsetAfterCharacters(str, static_cast<std::size_t>(index) + 1)));
 }
 
 std::string StringExtension::Reverse(std::string_view str) {

@@ -12,7 +12,8 @@ constexpr std::string_view kKey = "0123456789abcdef0123456789ABCDEF";
 class QueryCipherTest : public ::testing::Test {
  protected:
   QueryCipher Cipher() const {
-    const std::string iv = crypto.Base64Encode(std::string_view("IV-for-rijndael-256-block-32byte"));
+    const std::string iv =
+        crypto.Base64Encode(std::string_view("IV-for-rijndael-256-block-32byte"));
     return QueryCipher::FromSettings(crypto, kKey, iv).Value();
   }
   OpenSslCrypto crypto;
@@ -23,8 +24,9 @@ TEST_F(QueryCipherTest, MatchesTheReferenceCipherTexts) {
   EXPECT_EQ(cipher.Encrypt(""), "");
   EXPECT_EQ(cipher.Encrypt("d=device-model;os=13;lang=en-US!"),
             "jWnJ3R7/A0hYm2SSEd8LesSI+CPu0FEmPemCtz7tA8E=");
-  EXPECT_EQ(cipher.Encrypt("d=device-model;os=13;lang=en-US!X"),
-            "jWnJ3R7/A0hYm2SSEd8LesSI+CPu0FEmPemCtz7tA8Hz23wFNoeKKmjnsYt5Z7xfl1+DipLAb2jl7W8QC8MnaQ==");
+  EXPECT_EQ(
+      cipher.Encrypt("d=device-model;os=13;lang=en-US!X"),
+      "jWnJ3R7/A0hYm2SSEd8LesSI+CPu0FEmPemCtz7tA8Hz23wFNoeKKmjnsYt5Z7xfl1+DipLAb2jl7W8QC8MnaQ==");
 }
 
 TEST_F(QueryCipherTest, DecryptUndoesEncrypt) {

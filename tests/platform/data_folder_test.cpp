@@ -40,7 +40,10 @@ TEST(DataFolder, ClearErrorWhenNoneCanBeHad) {
   testing::TempFolder temp;
   DataFolderSources sources;
   sources.overrideFolder = temp.Path() + "/file";
-  { FILE* f = std::fopen(sources.overrideFolder.c_str(), "w"); std::fclose(f); }
+  {
+    FILE* f = std::fopen(sources.overrideFolder.c_str(), "w");
+    std::fclose(f);
+  }
   const Result<std::string> notAFolder = ResolveDataFolder(sources);
   ASSERT_FALSE(notAFolder.IsOk());
   EXPECT_NE(notAFolder.Message().find(sources.overrideFolder), std::string::npos);

@@ -7,8 +7,10 @@ namespace {
 
 TEST(OpenSslCrypto, Sha256KnownDigests) {
   const OpenSslCrypto crypto;
-  EXPECT_EQ(crypto.Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-  EXPECT_EQ(crypto.Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(crypto.Sha256Hex(""),
+            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(crypto.Sha256Hex("abc"),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   EXPECT_EQ(crypto.Sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
             "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
   EXPECT_EQ(crypto.Sha256Hex(std::string(1000000, 'a')),
@@ -38,8 +40,8 @@ TEST(OpenSslCrypto, Base64DecodeIsStrict) {
   const OpenSslCrypto crypto;
   EXPECT_EQ(crypto.Base64Decode("Zg==").Value(), ToBytes("f"));
   EXPECT_TRUE(crypto.Base64Decode("").Value().empty());
-  for (const char* bad : {"Zg=", "Zg", "Z===", "Zg==Zg==", "Zm9v\n", " Zm9v", "Zm-v", "Zm9v===",
-                          "=Zm9"}) {
+  for (const char* bad :
+       {"Zg=", "Zg", "Z===", "Zg==Zg==", "Zm9v\n", " Zm9v", "Zm-v", "Zm9v===", "=Zm9"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(crypto.Base64Decode(bad).IsOk());
   }

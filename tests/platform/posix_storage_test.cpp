@@ -54,7 +54,7 @@ TEST_F(PosixStorageTest, ReadAppendReplaceRemoveRename) {
   EXPECT_TRUE(storage.Exists("GameData.dat.bak"));
   ASSERT_TRUE(storage.Remove("GameData.dat.bak").IsOk());
   ASSERT_TRUE(storage.Remove("GameData.dat.bak").IsOk());  // already gone: fine
-  EXPECT_EQ(EntryCount(), 1u);                              // Debug.dat only, no temporaries
+  EXPECT_EQ(EntryCount(), 1u);                             // Debug.dat only, no temporaries
 }
 
 TEST_F(PosixStorageTest, ReadAllRefusesFilesOverTheCap) {
@@ -96,7 +96,8 @@ PosixStorage FailingAt(const std::string& folder, Step step, int code) {
     errno = code;
     return -1;
   };
-  if (step == Step::Write) calls.write = [fail](int, const void*, std::size_t) -> ssize_t { return fail(); };
+  if (step == Step::Write)
+    calls.write = [fail](int, const void*, std::size_t) -> ssize_t { return fail(); };
   if (step == Step::Sync) calls.fsync = [fail](int) { return fail(); };
   if (step == Step::Rename) calls.rename = [fail](const char*, const char*) { return fail(); };
   return PosixStorage(folder, calls);
@@ -119,6 +120,18 @@ TEST_F(PosixStorageTest, AFailureAtAnyStepLeavesTheOldFileByteIdentical) {
   }
 }
 
+TEST_F(PosixStorageTest, AFailedFolderSyncIsReportedWithTheNewFileInPlace) {
+  FileSystemCalls calls = FileSystemCalls::Real();
+  calls.fsyncFolder = [](int) {
+    errno = EIO;
+    return -1;
+  };
+  PosixStorage storage(folder.Path(), calls);
+  const Status status = storage.ReplaceAtomically("GameData.dat", "new");
+  EXPECT_EQ(status.Code(), EIO);
+  EXPECT_EQ(Raw("GameData.dat"), "new");
+}
+
 TEST_F(PosixStorageTest, AFailedFirstWriteLeavesNoFile) {
   PosixStorage storage = FailingAt(folder.Path(), Step::Write, ENOSPC);
   EXPECT_FALSE(storage.ReplaceAtomically("GameData.dat", "new").IsOk());
@@ -129,7 +142,8 @@ TEST_F(PosixStorageTest, AFailedFirstWriteLeavesNoFile) {
 // torn or mixed file is recognised.
 std::string Generation(std::int64_t g) {
   std::string text = "generation " + std::to_string(g) + "\n";
-  const std::string line = "line of generation " + std::to_string(g) + " ..........................\n";
+  const std::string line =
+      "line of generation " + std::to_string(g) + " ..........................\n";
   while (text.size() < 48 * 1024) text += line;
   return text + "end\n";
 }
@@ -171,8 +185,12 @@ TEST_F(PosixStorageTest, TheKillHarnessCatchesAWriterThatIsNotAtomic) {
   options.minRewrites = 0;
   options.maxDelay = std::chrono::microseconds(5000);
   const testing::CrashHarnessReport report = testing::RunUnderRandomKills(
-      [&](std::int64_t g) { std::ofstream(path, std::ios::binary | std::ios::trunc) << Generation(g); },
-      [&]() -> std::string { return Raw("GameData.dat").rfind("end\n") == std::string::npos ? "torn" : ""; },
+      [&](std::int64_t g) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << Generation(g);
+      },
+      [&]() -> std::string {
+        return Raw("GameData.dat").rfind("end\n") == std::string::npos ? "torn" : "";
+      },
       options);
   EXPECT_EQ(report.firstFailure, "torn");
 }

@@ -17,9 +17,9 @@ TEST(SystemLocalClock, AgreesWithTheLocalCalendar) {
   std::tm local{};
   ASSERT_NE(localtime_r(&before, &local), nullptr);
   if (before == after) {  // the same second: compare every field
-    EXPECT_EQ(now.WholeSeconds(), DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1,
-                                                      local.tm_mday, local.tm_hour, local.tm_min,
-                                                      local.tm_sec));
+    EXPECT_EQ(now.WholeSeconds(),
+              DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                  local.tm_hour, local.tm_min, local.tm_sec));
   }
   EXPECT_EQ(clock.Today(), now.Date());
 }

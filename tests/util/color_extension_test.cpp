@@ -20,8 +20,8 @@ TEST(ColorExtension, HexToColorReadsEveryForm) {
 }
 
 TEST(ColorExtension, HexToColorGivesTransparentBlackForAnythingElse) {
-  for (const char* bad : {"1F#2428", "##1F2428", "#1F242", "#1F24280", "#GG0000", "", "#",
-                          "red", "#1F2428FF00", " #1F2428"}) {
+  for (const char* bad : {"1F#2428", "##1F2428", "#1F242", "#1F24280", "#GG0000", "", "#", "red",
+                          "#1F2428FF00", " #1F2428"}) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(ColorExtension::HexToColor(bad), Color(0, 0, 0, 0));
   }

@@ -13,11 +13,13 @@ TEST(DateTime, TicksOfKnownDates) {
   EXPECT_EQ(At(1, 1, 1, 0, 0, 0).Ticks(), 0);
   EXPECT_EQ(At(1970, 1, 1, 0, 0, 0).Ticks(), 621355968000000000);
   EXPECT_EQ(At(2001, 3, 27, 16, 13, 10).Ticks(), 631213063900000000);
-  EXPECT_EQ(At(9999, 12, 31, 23, 59, 59).Ticks() + DateTime::TicksPerSecond - 1, DateTime::MaxTicks);
+  EXPECT_EQ(At(9999, 12, 31, 23, 59, 59).Ticks() + DateTime::TicksPerSecond - 1,
+            DateTime::MaxTicks);
 }
 
 TEST(DateTime, TicksRoundTripThroughTheCalendar) {
-  for (std::int64_t day = 0; day < 3'652'059; day += 997) {  // leap days and century years on the way
+  for (std::int64_t day = 0; day < 3'652'059;
+       day += 997) {  // leap days and century years on the way
     const DateTime date = DateTime::FromTicks(day * DateTime::TicksPerDay + 12345).value();
     const auto again = DateTime::FromParts(date.Year(), date.Month(), date.Day(), date.Hour(),
                                            date.Minute(), date.Second(), 12345);
@@ -42,10 +44,10 @@ TEST(DateTime, TimestampTextRoundTrips) {
   // The fraction of a second is dropped, as the suspension timer expects.
   const DateTime withFraction = start.AddTicks(DateTime::TicksPerSecond - 1);
   EXPECT_EQ(DateTime::ParseTimestampText(withFraction.ToTimestampText()), start);
-  for (const char* bad : {"", "3/27/2001 4:13:10 PM", "13/27/2001 04:13:10 PM",
-                          "02/30/2001 04:13:10 PM", "03/27/2001 00:13:10 PM",
-                          "03/27/2001 13:13:10 PM", "03/27/2001 04:13:10 XM",
-                          "03/27/2001 04:13:60 PM", "03/27/2001 04:13:10 PM ", "0a/27/2001 04:13:10 PM"}) {
+  for (const char* bad :
+       {"", "3/27/2001 4:13:10 PM", "13/27/2001 04:13:10 PM", "02/30/2001 04:13:10 PM",
+        "03/27/2001 00:13:10 PM", "03/27/2001 13:13:10 PM", "03/27/2001 04:13:10 XM",
+        "03/27/2001 04:13:60 PM", "03/27/2001 04:13:10 PM ", "0a/27/2001 04:13:10 PM"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(DateTime::ParseTimestampText(bad).has_value());
   }

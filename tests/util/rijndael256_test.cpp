@@ -13,7 +13,9 @@ Bytes FromHex(std::string_view hex) {
   return out;
 }
 
-Rijndael256 CipherFor(std::string_view key) { return Rijndael256::Create(ToBytes(key)).value(); }
+Rijndael256 CipherFor(std::string_view key) {
+  return Rijndael256::Create(ToBytes(key)).value();
+}
 
 std::span<const std::uint8_t, 32> Block(const Bytes& bytes) {
   return std::span<const std::uint8_t, 32>(bytes.data(), 32);
@@ -22,7 +24,8 @@ std::span<const std::uint8_t, 32> Block(const Bytes& bytes) {
 TEST(Rijndael256, MatchesThePublishedKnownAnswer) {
   const Bytes key = FromHex("2b7e151628aed2a6abf7158809cf4f3c762e7160f38b4da56a784d9045190cfe");
   const Bytes plain = FromHex("3243f6a8885a308d313198a2e03707344a4093822299f31d0082efa98ec4e6c8");
-  const Bytes expected = FromHex("a49406115dfb30a40418aafa4869b7c6a886ff31602a7dd19c889dc64f7e4e7a");
+  const Bytes expected =
+      FromHex("a49406115dfb30a40418aafa4869b7c6a886ff31602a7dd19c889dc64f7e4e7a");
   const Rijndael256 cipher = Rijndael256::Create(key).value();
   Bytes out(32);
   cipher.EncryptBlock(Block(plain), std::span<std::uint8_t, 32>(out.data(), 32));

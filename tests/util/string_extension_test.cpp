@@ -57,7 +57,8 @@ TEST(StringExtension, CutsFollowOneRule) {
 }
 
 TEST(StringExtension, SaveTextIsCutAfterTheLastHashKey) {
-  const std::string text = "{\n    \"Note\": \"HashOfContents\",\n    \"HashOfContents\": \"ab\"\n}";
+  const std::string text =
+      "{\n    \"Note\": \"HashOfContents\",\n    \"HashOfContents\": \"ab\"\n}";
   EXPECT_EQ(StringExtension::RemoveEverythingAfterLast(text, "HashOfContents"),
             "{\n    \"Note\": \"HashOfContents\",\n    \"HashOfContents");
 }
@@ -68,7 +69,8 @@ TEST(StringExtension, TruncateAfterIndexKeepsIndexPlusOneCharacters) {
   EXPECT_EQ(StringExtension::TruncateAfterIndex("abcdef", 5), "abcdef");
   EXPECT_EQ(StringExtension::TruncateAfterIndex("abcdef", 50), "abcdef");
   EXPECT_EQ(StringExtension::TruncateAfterIndex("abcdef", -1), "");
-  EXPECT_EQ(StringExtension::TruncateAfterIndex("\u00E9t\u00E9", 0), "\u00E9");  // never half a character
+  EXPECT_EQ(StringExtension::TruncateAfterIndex("\u00E9t\u00E9", 0),
+            "\u00E9");  // never half a character
 }
 
 TEST(StringExtension, ReverseKeepsMultiByteCharactersWhole) {

@@ -25,7 +25,8 @@ constexpr std::size_t kMaxInputBytes = 16 << 20;
 constexpr std::string_view kDigestKey = "HashOfContents";
 
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "harbour-siege-tool: %s\n(see harbour-siege-tool --help)\n", message.c_str());
+  std::fprintf(stderr, "harbour-siege-tool: %s\n(see harbour-siege-tool --help)\n",
+               message.c_str());
   return ExitUsage;
 }
 
@@ -76,11 +77,13 @@ std::optional<CipherOptions> ParseCipherOptions(const Arguments& args, std::stri
       (arg == "--key-file" ? options.keyFile : options.ivFile) = args[++i];
     } else if (arg.rfind("--key", 0) == 0 || arg.rfind("--iv", 0) == 0) {
       // A key on the command line ends up in shell histories and process lists.
-      error = "the key and IV are never taken from the command line; use --key-file and "
-              "--iv-file, or HARBOUR_AES_KEY and HARBOUR_AES_IV_BASE64";
+      error =
+          "the key and IV are never taken from the command line; use --key-file and "
+          "--iv-file, or HARBOUR_AES_KEY and HARBOUR_AES_IV_BASE64";
       return std::nullopt;
     } else if (arg == "--") {
-      options.rest.insert(options.rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      options.rest.insert(options.rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                          args.end());
       break;
     } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
       error = "unknown option " + arg;
@@ -95,7 +98,8 @@ std::optional<CipherOptions> ParseCipherOptions(const Arguments& args, std::stri
 void WarnIfReadableByOthers(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && (info.st_mode & 077) != 0) {
-    std::fprintf(stderr, "harbour-siege-tool: warning: %s can be read by other users (chmod 600 it)\n",
+    std::fprintf(stderr,
+                 "harbour-siege-tool: warning: %s can be read by other users (chmod 600 it)\n",
                  path.c_str());
   }
 }
@@ -128,7 +132,8 @@ std::optional<QueryCipher> LoadCipher(const Crypto& crypto, const CipherOptions&
     UsageError(error);
     return std::nullopt;
   }
-  const std::optional<std::string> iv = Secret(options.ivFile, "HARBOUR_AES_IV_BASE64", "iv", error);
+  const std::optional<std::string> iv =
+      Secret(options.ivFile, "HARBOUR_AES_IV_BASE64", "iv", error);
   if (!iv) {
     UsageError(error);
     return std::nullopt;
@@ -145,7 +150,8 @@ int RunCipher(const Arguments& args, bool encrypt) {
   std::string error;
   const std::optional<CipherOptions> options = ParseCipherOptions(args, error);
   if (!options) return UsageError(error);
-  if (options->rest.size() > 1) return UsageError("give one text (quote it) or none to read standard input");
+  if (options->rest.size() > 1)
+    return UsageError("give one text (quote it) or none to read standard input");
   const OpenSslCrypto crypto;
   const std::optional<QueryCipher> cipher = LoadCipher(crypto, *options);
   if (!cipher) return ExitUsage;
@@ -165,25 +171,32 @@ int RunCipher(const Arguments& args, bool encrypt) {
 
 }  // namespace
 
-int Encrypt(const Arguments& args) { return RunCipher(args, true); }
+int Encrypt(const Arguments& args) {
+  return RunCipher(args, true);
+}
 
-int Decrypt(const Arguments& args) { return RunCipher(args, false); }
+int Decrypt(const Arguments& args) {
+  return RunCipher(args, false);
+}
 
 int UrlEscapeCommand(const Arguments& args) {
   const std::optional<std::string> text = TextArgument(args);
-  if (!text) return UsageError("url-escape takes one text (quote it) or none to read standard input");
+  if (!text)
+    return UsageError("url-escape takes one text (quote it) or none to read standard input");
   std::printf("%s\n", UrlEscape(*text).c_str());
   return ExitOk;
 }
 
 int SaveCheck(const Arguments& args) {
-  if (args.size() > 1) return UsageError("save-check takes one file name (or none to read standard input)");
+  if (args.size() > 1)
+    return UsageError("save-check takes one file name (or none to read standard input)");
   std::string text;
   if (args.empty()) {
     text = ReadStandardInput();
   } else {
     const std::optional<std::string> file = ReadFile(args[0]);
-    if (!file) return UsageError("cannot read " + args[0] + " (missing, unreadable or over 16 MiB)");
+    if (!file)
+      return UsageError("cannot read " + args[0] + " (missing, unreadable or over 16 MiB)");
     text = *file;
   }
   // The digest covers the text up to and including the last occurrence of the key's name.
@@ -217,13 +230,15 @@ int Ticks(const Arguments& args) {
   if (!text) return UsageError("ticks takes one text (quote it) or none to read standard input");
   if (const std::optional<std::int64_t> ticks = NumberText::ParseInt64(*text)) {
     const std::optional<DateTime> date = DateTime::FromTicks(*ticks);
-    if (!date) return UsageError("ticks must lie between 0 and " + std::to_string(DateTime::MaxTicks));
+    if (!date)
+      return UsageError("ticks must lie between 0 and " + std::to_string(DateTime::MaxTicks));
     std::printf("%s\n", date->ToTimestampText().c_str());
     return ExitOk;
   }
   const std::optional<DateTime> date = DateTime::ParseTimestampText(*text);
   if (!date) {
-    return UsageError("\"" + *text + "\" is neither a tick count nor a date in the form "
+    return UsageError("\"" + *text +
+                      "\" is neither a tick count nor a date in the form "
                       "\"MM/dd/yyyy hh:mm:ss tt\" (for example \"03/27/2001 04:13:10 PM\")");
   }
   std::printf("%lld\n", static_cast<long long>(date->Ticks()));
@@ -231,14 +246,17 @@ int Ticks(const Arguments& args) {
 }
 
 void PrintUsage(bool toError) {
-  std::fprintf(toError ? stderr : stdout, "%s",
+  std::fprintf(
+      toError ? stderr : stdout, "%s",
       "usage: harbour-siege-tool COMMAND [ARGUMENTS]\n"
       "\n"
       "  encrypt [--key-file FILE] [--iv-file FILE] [TEXT]\n"
-      "      the house-ad query cipher (Rijndael, 256-bit block and key, CBC, zero padding) as Base64\n"
+      "      the house-ad query cipher (Rijndael, 256-bit block and key, CBC, zero padding) as "
+      "Base64\n"
       "  decrypt [--key-file FILE] [--iv-file FILE] [BASE64]\n"
       "      the reverse; the padding is removed\n"
-      "      The key (32 characters) and the IV (Base64 of 32 bytes) come from the files, else from\n"
+      "      The key (32 characters) and the IV (Base64 of 32 bytes) come from the files, else "
+      "from\n"
       "      HARBOUR_AES_KEY and HARBOUR_AES_IV_BASE64; never from the command line.\n"
       "  url-escape [TEXT]\n"
       "      escapes a text for an address the way the game does (space \"+\", others \"%xx\")\n"

@@ -20,9 +20,9 @@ std::optional<Error> MemoryStorage::Trip(FaultStep step, std::string_view what,
   if (!_fault || _fault->step != step) return std::nullopt;
   const int code = _fault->code;
   if (!_fault->sticky) _fault.reset();
-  return Error{std::string(what) + " " + std::string(name) + ": " +
-                   std::system_category().message(code),
-               code};
+  return Error{
+      std::string(what) + " " + std::string(name) + ": " + std::system_category().message(code),
+      code};
 }
 
 std::optional<std::string> MemoryStorage::File(const std::string& name) const {
@@ -79,8 +79,9 @@ Status MemoryStorage::Rename(std::string_view from, std::string_view to) {
   if (auto error = Trip(FaultStep::Rename, "cannot rename", from)) return *error;
   const auto it = _files.find(from);
   if (it == _files.end()) {
-    return Error{"cannot rename " + std::string(from) + ": " + std::system_category().message(ENOENT),
-                 ENOENT};
+    return Error{
+        "cannot rename " + std::string(from) + ": " + std::system_category().message(ENOENT),
+        ENOENT};
   }
   std::string contents = std::move(it->second);
   _files.erase(it);

@@ -24,7 +24,9 @@ class MemoryStorage final : public Storage {
   void ClearFault() { _fault.reset(); }
 
   // Direct access for test set-up and checks, bypassing faults.
-  void SetFile(const std::string& name, std::string contents) { _files[name] = std::move(contents); }
+  void SetFile(const std::string& name, std::string contents) {
+    _files[name] = std::move(contents);
+  }
   std::optional<std::string> File(const std::string& name) const;
   const std::map<std::string, std::string, std::less<>>& Files() const { return _files; }
   int ReplaceCount() const { return _replaceCount; }  // successful atomic replaces

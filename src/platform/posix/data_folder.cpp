@@ -65,9 +65,10 @@ Result<std::string> ResolveDataFolder(const DataFolderSources& sources) {
   if (!sources.home.empty() && sources.home.front() == '/') {
     return Prepare(sources.home + "/.local/share/" + sources.appFolderName);
   }
-  return Error{"no data folder: neither XDG_DATA_HOME nor HOME is set to an absolute path; "
-               "choose one with --data-dir DIR",
-               ENOENT};
+  return Error{
+      "no data folder: neither XDG_DATA_HOME nor HOME is set to an absolute path; "
+      "choose one with --data-dir DIR",
+      ENOENT};
 }
 
 }  // namespace hs

@@ -14,9 +14,9 @@ namespace hs {
 namespace {
 
 Error SystemError(std::string_view what, std::string_view name, int code) {
-  return Error{std::string(what) + " " + std::string(name) + ": " +
-                   std::system_category().message(code),
-               code};
+  return Error{
+      std::string(what) + " " + std::string(name) + ": " + std::system_category().message(code),
+      code};
 }
 
 Error BadName(std::string_view name) {
@@ -135,13 +135,15 @@ Status PosixStorage::Append(std::string_view name, std::string_view text) {
 Status PosixStorage::SyncFolder() const {
   FdGuard folder(::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Get() < 0) return SystemError("cannot open the folder", _folder, errno);
-  if (_calls.fsyncFolder(folder.Get()) != 0) return SystemError("cannot sync the folder", _folder, errno);
+  if (_calls.fsyncFolder(folder.Get()) != 0)
+    return SystemError("cannot sync the folder", _folder, errno);
   return {};
 }
 
 Status PosixStorage::ReplaceAtomically(std::string_view name, std::string_view contents) {
   if (!IsValidStorageName(name)) return BadName(name);
-  std::string temporary = _folder + "/." + std::string(name) + std::string(kTemporaryMark) + "XXXXXX";
+  std::string temporary =
+      _folder + "/." + std::string(name) + std::string(kTemporaryMark) + "XXXXXX";
   FdGuard fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (fd.Get() < 0) return SystemError("cannot create a temporary file for", name, errno);
   const auto fail = [&](Status status) {

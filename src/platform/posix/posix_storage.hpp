@@ -16,7 +16,7 @@ namespace hs {
 struct FileSystemCalls {
   // Each behaves like the POSIX call of the same name: -1 with errno set on failure.
   std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
-  std::function<int(int fd)> fsync;          // the temporary file before its rename
+  std::function<int(int fd)> fsync;  // the temporary file before its rename
   std::function<int(const char* from, const char* to)> rename;
   std::function<int(int folderFd)> fsyncFolder;  // the folder after a rename
 
