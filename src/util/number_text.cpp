@@ -16,18 +16,27 @@ std::string NonFinite(double value) {
 }  // namespace
 
 std::string NumberText::CommaNumber(std::int64_t value) {
-  // Work on the magnitude as unsigned so that the most negative value has a magnitude too.
-  const std::uint64_t magnitude =
-      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  const std::string digits = std::to_string(magnitude);
   std::string out;
-  out.reserve(digits.size() + digits.size() / 3 + 1);
-  if (value < 0) out.push_back('-');
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-    out.push_back(digits[i]);
-  }
+  AppendCommaNumber(out, value);
   return out;
+}
+
+void NumberText::AppendCommaNumber(std::string& out, std::int64_t value) {
+  // Work on the magnitude as unsigned so that the most negative value has a magnitude too.
+  std::uint64_t magnitude =
+      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char buffer[32];  // 19 digits, 6 separators and a sign at most; filled from the end
+  char* end = buffer + sizeof buffer;
+  char* begin = end;
+  int digits = 0;
+  do {
+    if (digits > 0 && digits % 3 == 0) *--begin = ',';
+    *--begin = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    ++digits;
+  } while (magnitude != 0);
+  if (value < 0) *--begin = '-';
+  out.append(begin, end);
 }
 
 std::string NumberText::Decimal(std::int64_t value) {

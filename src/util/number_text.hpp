@@ -14,6 +14,9 @@ class NumberText {
 
   // Digits grouped in threes with ",", no decimals, minus sign kept: 1234567 -> "1,234,567".
   static std::string CommaNumber(std::int64_t value);
+  // The same text appended to `out`; allocates nothing when `out` has the capacity (counters that
+  // change every frame keep one string and clear it).
+  static void AppendCommaNumber(std::string& out, std::int64_t value);
   // Plain decimal digits: -1234 -> "-1234".
   static std::string Decimal(std::int64_t value);
   // The value rounded to a whole number (exact halves to even), with no digits at all when that is

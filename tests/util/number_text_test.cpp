@@ -17,6 +17,9 @@ TEST(NumberText, CommaNumberGroupsThousands) {
   EXPECT_EQ(NumberText::CommaNumber(std::numeric_limits<std::int64_t>::min()),
             "-9,223,372,036,854,775,808");
   EXPECT_EQ(NumberText::Decimal(-1234), "-1234");
+  std::string label = "Coins: ";
+  NumberText::AppendCommaNumber(label, 25000);
+  EXPECT_EQ(label, "Coins: 25,000");
 }
 
 TEST(NumberText, WholeAndTwoDecimalForms) {
