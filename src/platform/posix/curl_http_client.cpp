@@ -86,7 +86,8 @@ HttpRequestHandle CurlHttpClient::Get(std::string_view url) {
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(_limits.totalTimeoutMs));
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                    static_cast<curl_off_t>(_limits.maxBodyBytes));
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  // CURLOPT_NOSIGNAL stays off: libcurl then ignores SIGPIPE itself while it works, so a peer
+  // that hangs up mid-TLS cannot end the game; the threaded resolver needs no alarm signal.
   curl_easy_setopt(easy, CURLOPT_USERAGENT, _userAgent.c_str());
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());

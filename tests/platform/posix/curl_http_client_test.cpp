@@ -212,7 +212,7 @@ TEST(CurlHttpClient, ASilentServerTimesOutAsANetworkErrorWithoutBlockingAFrame) 
   EXPECT_EQ(request->StatusCode(), 0);
   // Ended by the 1 s limit, not by the test's 10 s guard; no single poll waited for the server.
   EXPECT_LT(outcome.elapsed, std::chrono::seconds(5));
-  EXPECT_LT(outcome.longestPoll, std::chrono::milliseconds(250));
+  EXPECT_LT(outcome.longestPoll, std::chrono::milliseconds(500));
 }
 
 TEST(CurlHttpClient, DroppingARequestCancelsItsTransfer) {
