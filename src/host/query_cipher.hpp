@@ -15,8 +15,8 @@ namespace hs {
 
 class QueryCipher {
  public:
-  // An error (naming the setting, never its value) unless the key is exactly 32 bytes and the IV
-  // text decodes to exactly 32 bytes.
+  // `crypto` must outlive the cipher. An error (naming the setting, never its value) unless the key
+  // is exactly 32 bytes and the IV text decodes to exactly 32 bytes.
   static Result<QueryCipher> FromSettings(const Crypto& crypto, std::string_view key,
                                           std::string_view ivBase64);
 

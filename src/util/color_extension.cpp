@@ -24,7 +24,7 @@ std::optional<int> Channel(std::string_view digits, std::size_t index) {
 
 int ToByte(float channel) {
   if (std::isnan(channel)) return 0;
-  const double scaled = static_cast<double>(channel) * 255.0;
+  const double scaled = channel * 255.0f;  // the product in single precision, as the channels are
   double rounded = std::floor(scaled);
   const double fraction = scaled - rounded;
   if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0)) rounded += 1.0;
