@@ -6,12 +6,11 @@ namespace hs {
 
 namespace {
 constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
-constexpr std::uint64_t kStream = 0xda3e39cb94b95bdbULL;
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) {
+void Random::Seed(std::uint64_t seed, std::uint64_t stream) {
   _state = 0;
-  _increment = (kStream << 1u) | 1u;
+  _increment = (stream << 1u) | 1u;
   NextUInt();
   _state += seed;
   NextUInt();

@@ -10,9 +10,11 @@ namespace hs {
 class Random {
  public:
   static constexpr std::uint64_t kDefaultSeed = 0x853c49e6748fea9bULL;
+  static constexpr std::uint64_t kDefaultStream = 0xda3e39cb94b95bdbULL;
 
   explicit Random(std::uint64_t seed = kDefaultSeed) { Seed(seed); }
-  void Seed(std::uint64_t seed);
+  // `stream` picks one of 2^63 independent sequences; the game uses the default one.
+  void Seed(std::uint64_t seed, std::uint64_t stream = kDefaultStream);
 
   std::uint32_t NextUInt();
   // Uniform in the closed interval [0, 1].

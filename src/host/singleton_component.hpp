@@ -32,10 +32,13 @@ class SingletonComponent : public Component {
   static inline T* Instance = nullptr;
 
   ~SingletonComponent() override {
-    if (Instance == static_cast<T*>(this)) Instance = nullptr;
+    if (_registered == this) {
+      _registered = nullptr;
+      Instance = nullptr;
+    }
   }
   // True for the registered instance.
-  bool IsInstance() const { return Instance == static_cast<const T*>(this); }
+  bool IsInstance() const { return _registered == this; }
 
  protected:
   explicit SingletonComponent(SingletonRules rules = {}) : _rules(rules) {}
@@ -43,6 +46,7 @@ class SingletonComponent : public Component {
   bool BeforeAwake() override {
     if (Instance == nullptr) {
       Instance = static_cast<T*>(this);
+      _registered = this;
       if (_rules.persistence == SingletonRules::Persistence::SurviveSceneLoads) {
         GetEngine().DontDestroyOnLoad(Object());
       }
@@ -57,6 +61,8 @@ class SingletonComponent : public Component {
   }
 
  private:
+  // The registered one as its base, so the destructor can compare without a downcast.
+  static inline const SingletonComponent* _registered = nullptr;
   SingletonRules _rules;
 };
 
