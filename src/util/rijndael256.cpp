@@ -31,16 +31,21 @@ struct Boxes {
 };
 
 // The substitution box: the multiplicative inverse in GF(2^8) followed by the affine map.
+// Inverses come from power and log tables of the generator 3, so the table builds in a few
+// thousand constant-evaluation steps on every compiler.
 constexpr Boxes MakeBoxes() {
+  std::array<std::uint8_t, 256> power{};
+  std::array<std::uint8_t, 256> log{};
+  std::uint8_t p = 1;
+  for (int i = 0; i < 255; ++i) {
+    power[static_cast<std::size_t>(i)] = p;
+    log[p] = static_cast<std::uint8_t>(i);
+    p = static_cast<std::uint8_t>(p ^ Xtime(p));  // p * 3
+  }
   Boxes boxes;
   for (int x = 0; x < 256; ++x) {
-    std::uint8_t inverse = 0;
-    for (int y = 1; y < 256 && x != 0; ++y) {
-      if (Multiply(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)) == 1) {
-        inverse = static_cast<std::uint8_t>(y);
-        break;
-      }
-    }
+    const std::uint8_t inverse =
+        x == 0 ? 0 : power[static_cast<std::size_t>((255 - log[static_cast<std::size_t>(x)]) % 255)];
     const auto s =
         static_cast<std::uint8_t>(inverse ^ RotateLeft(inverse, 1) ^ RotateLeft(inverse, 2) ^
                                   RotateLeft(inverse, 3) ^ RotateLeft(inverse, 4) ^ 0x63);
