@@ -15,13 +15,25 @@ Component::Component() : _object(SceneObject::ConstructingOwner()) {
   _handle = HandleRegistry::Acquire(this);
 }
 
-Component::~Component() { HandleRegistry::Release(_handle); }
+Component::~Component() {
+  HandleRegistry::Release(_handle);
+}
 
-Engine& Component::GetEngine() const { return _object->GetEngine(); }
-const Time& Component::GetTime() const { return GetEngine().GetTime(); }
-Input& Component::GetInput() const { return GetEngine().GetInput(); }
-Random& Component::GetRandom() const { return GetEngine().GetRandom(); }
-ScheduledCalls& Component::Calls() const { return GetEngine().Calls(); }
+Engine& Component::GetEngine() const {
+  return _object->GetEngine();
+}
+Time& Component::GetTime() const {
+  return GetEngine().GetTime();
+}
+Input& Component::GetInput() const {
+  return GetEngine().GetInput();
+}
+Random& Component::GetRandom() const {
+  return GetEngine().GetRandom();
+}
+ScheduledCalls& Component::Calls() const {
+  return GetEngine().Calls();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
@@ -33,9 +45,13 @@ bool Component::IsActiveAndEnabled() const {
   return _enabled && !_destroyed && _object->ActiveInHierarchy();
 }
 
-bool Component::IsDestroyed() const { return _destroyed || _object->IsDestroyed(); }
+bool Component::IsDestroyed() const {
+  return _destroyed || _object->IsDestroyed();
+}
 
-std::string Component::TypeName() const { return ReadableTypeName(typeid(*this)); }
+std::string Component::TypeName() const {
+  return ReadableTypeName(typeid(*this));
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (IsDestroyed() || !_object->ActiveInHierarchy()) {
@@ -46,15 +62,27 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return GetEngine().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { GetEngine().Routines().Stop(handle); }
-void Component::StopAllRoutines() { GetEngine().Routines().StopAll(*this); }
+void Component::StopRoutine(RoutineHandle handle) {
+  GetEngine().Routines().Stop(handle);
+}
+void Component::StopAllRoutines() {
+  GetEngine().Routines().StopAll(*this);
+}
 
 ScheduledCallHandle Component::Invoke(std::function<void()> call, float delay) {
   return Calls().ScheduleCall(this, std::move(call), delay);
 }
-void Component::CancelInvoke(ScheduledCallHandle handle) { Calls().Cancel(handle); }
-void Component::CancelInvoke() { Calls().CancelAll(*this); }
-bool Component::IsInvoking(ScheduledCallHandle handle) const { return Calls().IsPending(handle); }
-bool Component::IsInvoking() const { return Calls().IsPending(*this); }
+void Component::CancelInvoke(ScheduledCallHandle handle) {
+  Calls().Cancel(handle);
+}
+void Component::CancelInvoke() {
+  Calls().CancelAll(*this);
+}
+bool Component::IsInvoking(ScheduledCallHandle handle) const {
+  return Calls().IsPending(handle);
+}
+bool Component::IsInvoking() const {
+  return Calls().IsPending(*this);
+}
 
 }  // namespace hs

@@ -51,7 +51,7 @@ class Component {
 
   SceneObject& Object() const { return *_object; }
   Engine& GetEngine() const;
-  const Time& GetTime() const;
+  Time& GetTime() const;
   Input& GetInput() const;
   Random& GetRandom() const;
 
@@ -118,7 +118,7 @@ class Component {
   bool _live = false;  // OnEnable delivered without a matching OnDisable
   bool _started = false;
   bool _destroyed = false;
-  bool _queued = false;  // waiting in a build scope
+  bool _queued = false;   // waiting in a build scope
   int _routineCount = 0;  // running routines owned by this component
 };
 

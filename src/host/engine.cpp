@@ -44,7 +44,9 @@ Engine::~Engine() {
   if (gCurrent == this) gCurrent = nullptr;
 }
 
-Engine* Engine::Current() { return gCurrent; }
+Engine* Engine::Current() {
+  return gCurrent;
+}
 
 // ---- frame loop ----------------------------------------------------------------------------
 
@@ -201,7 +203,9 @@ void Engine::ReportException(const Component& where, std::string_view callback) 
 
 // ---- input ---------------------------------------------------------------------------------
 
-void Engine::PushInput(const InputEvent& event) { _inputQueue.push_back(event); }
+void Engine::PushInput(const InputEvent& event) {
+  _inputQueue.push_back(event);
+}
 
 void Engine::PushInput(std::span<const InputEvent> events) {
   _inputQueue.insert(_inputQueue.end(), events.begin(), events.end());
@@ -245,7 +249,9 @@ std::vector<std::unique_ptr<SceneObject>>& Engine::SiblingsOf(SceneObject& objec
   return object._parent != nullptr ? object._parent->_children : _roots;
 }
 
-void Engine::DontDestroyOnLoad(SceneObject& object) { object.Root()._persistent = true; }
+void Engine::DontDestroyOnLoad(SceneObject& object) {
+  object.Root()._persistent = true;
+}
 
 // ---- lifecycle -----------------------------------------------------------------------------
 

@@ -68,7 +68,7 @@
 namespace hs {
 
 struct EngineOptions {
-  double fixedStep = 0.0;                // seconds per frame; 0 reads the clock instead
+  double fixedStep = 0.0;                     // seconds per frame; 0 reads the clock instead
   std::uint64_t seed = Random::kDefaultSeed;  // the gameplay random source
 };
 
@@ -79,7 +79,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // The engine made last and still alive (the game's one engine), or null.
+  // The engine made last (the game's one engine); null once that one is destroyed.
   static Engine* Current();
 
   // Runs one frame in the order above.

@@ -57,6 +57,8 @@ void* HandleRegistry::Resolve(HandleId id) {
   return s.generation == id.generation ? s.target : nullptr;
 }
 
-std::uint32_t HandleRegistry::LiveCount() { return Shared().live; }
+std::uint32_t HandleRegistry::LiveCount() {
+  return Shared().live;
+}
 
 }  // namespace hs

@@ -20,11 +20,19 @@ RoutineScheduler::RoutineScheduler(const Time& time) : _time(time) {
   _order.reserve(64);
 }
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+  StopEverything();
+}
 
-std::int64_t RoutineScheduler::Frame() const { return _time.FrameCount(); }
-double RoutineScheduler::GameTime() const { return _time.GameTime(); }
-double RoutineScheduler::RealTime() const { return _time.RealtimeSinceStartup(); }
+std::int64_t RoutineScheduler::Frame() const {
+  return _time.FrameCount();
+}
+double RoutineScheduler::GameTime() const {
+  return _time.GameTime();
+}
+double RoutineScheduler::RealTime() const {
+  return _time.RealtimeSinceStartup();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   Routine::Handle coroutine = routine.Release();
@@ -63,7 +71,9 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   return s.generation == handle.generation && s.coroutine && !s.stopRequested;
 }
 
-int RoutineScheduler::RunningCount(const Component& owner) const { return owner._routineCount; }
+int RoutineScheduler::RunningCount(const Component& owner) const {
+  return owner._routineCount;
+}
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
   if (!IsRunning(handle)) return;

@@ -56,9 +56,9 @@ class RoutineScheduler {
   void ReportError(std::uint32_t slot, std::exception_ptr error);
 
   const Time& _time;
-  std::vector<Slot> _slots;               // slot 0 unused
+  std::vector<Slot> _slots;  // slot 0 unused
   std::vector<std::uint32_t> _freeSlots;
-  std::vector<RoutineHandle> _order;      // start order; stale entries are skipped, then dropped
+  std::vector<RoutineHandle> _order;  // start order; stale entries are skipped, then dropped
   int _running = 0;
 };
 

@@ -17,7 +17,9 @@ void SceneManager::RegisterScene(std::string name, SceneBuilder build) {
   _scenes.push_back({std::move(name), std::move(build)});
 }
 
-bool SceneManager::HasScene(std::string_view name) const { return Find(name) >= 0; }
+bool SceneManager::HasScene(std::string_view name) const {
+  return Find(name) >= 0;
+}
 
 int SceneManager::Find(std::string_view name) const {
   for (std::size_t i = 0; i < _scenes.size(); ++i) {

@@ -55,7 +55,7 @@ class SceneManager {
   Engine& _engine;
   std::vector<Scene> _scenes;
   std::string _activeScene;
-  int _pendingScene = -1;  // index into _scenes
+  int _pendingScene = -1;                        // index into _scenes
   std::shared_ptr<SceneLoadOperation> _pending;  // null for a plain LoadScene
   bool _pendingSync = false;
   std::int64_t _requestFrame = 0;

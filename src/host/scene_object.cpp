@@ -15,7 +15,9 @@ SceneObject*& ConstructingOwnerSlot() {
   return owner;
 }
 
-float SafeDivide(float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; }
+float SafeDivide(float a, float b) {
+  return std::fabs(b) > 1e-12f ? a / b : 0.0f;
+}
 
 Vector3 DivideScale(Vector3 a, Vector3 b) {
   return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
@@ -33,10 +35,16 @@ SceneObject::~SceneObject() {
   HandleRegistry::Release(_handle);
 }
 
-void SceneObject::BeginConstruct(SceneObject* owner) { ConstructingOwnerSlot() = owner; }
-SceneObject* SceneObject::ConstructingOwner() { return ConstructingOwnerSlot(); }
+void SceneObject::BeginConstruct(SceneObject* owner) {
+  ConstructingOwnerSlot() = owner;
+}
+SceneObject* SceneObject::ConstructingOwner() {
+  return ConstructingOwnerSlot();
+}
 
-void SceneObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, 31); }
+void SceneObject::SetLayer(int layer) {
+  _layer = std::clamp(layer, 0, 31);
+}
 
 bool SceneObject::ActiveInHierarchy() const {
   for (const SceneObject* o = this; o != nullptr; o = o->_parent) {
@@ -51,7 +59,9 @@ void SceneObject::SetActive(bool active) {
   _engine->RefreshSubtree(*this);
 }
 
-void SceneObject::Destroy() { _engine->Destroy(*this); }
+void SceneObject::Destroy() {
+  _engine->Destroy(*this);
+}
 
 bool SceneObject::IsPersistent() const {
   const SceneObject* o = this;
@@ -103,8 +113,8 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   if (_destroyed) return;
   if (parent == _parent) return;
-  if (parent != nullptr && (parent->_destroyed || parent->IsChildOf(*this) ||
-                            parent->_engine != _engine)) {
+  if (parent != nullptr &&
+      (parent->_destroyed || parent->IsChildOf(*this) || parent->_engine != _engine)) {
     LogStream::LogError("SetParent refused: '" + (parent ? parent->_name : std::string()) +
                         "' cannot become the parent of '" + _name + "'.");
     return;
@@ -206,6 +216,8 @@ void SceneObject::AttachRect(RectTransform* rect, RectDeleter deleter) {
   _rect = std::unique_ptr<RectTransform, RectDeleter>(rect, deleter);
 }
 
-void SceneObject::Attach(Component& component) { _engine->OnComponentAttached(component); }
+void SceneObject::Attach(Component& component) {
+  _engine->OnComponentAttached(component);
+}
 
 }  // namespace hs

@@ -21,10 +21,10 @@
 // destroys it with the given deleter. Rect() is null for plain objects.
 
 #include <memory>
-#include <type_traits>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "host/component.hpp"

@@ -12,7 +12,9 @@ namespace {
 constexpr double kTimeSlack = 1e-6;  // seconds; float deltas summed may fall a hair short
 }
 
-ScheduledCalls::ScheduledCalls(const Time& time) : _time(time) { _entries.reserve(64); }
+ScheduledCalls::ScheduledCalls(const Time& time) : _time(time) {
+  _entries.reserve(64);
+}
 
 ScheduledCallHandle ScheduledCalls::ScheduleMember(Component& owner, MethodKey key, Thunk thunk,
                                                    float delay, float repeatRate) {
@@ -90,7 +92,9 @@ bool ScheduledCalls::IsPending(const Component& owner) const {
   return false;
 }
 
-int ScheduledCalls::PendingCount() const { return static_cast<int>(_entries.size()); }
+int ScheduledCalls::PendingCount() const {
+  return static_cast<int>(_entries.size());
+}
 
 int ScheduledCalls::FindNextDue() const {
   const double now = _time.GameTime() + kTimeSlack;

@@ -79,9 +79,9 @@ class ScheduledCalls {
     MethodKey key;
     Thunk thunk = nullptr;
     std::function<void()> call;
-    double due = 0.0;            // GameTime
-    float repeatRate = 0.0f;     // seconds; 0 runs once
-    std::int64_t frame = 0;      // the frame it was (re)scheduled in
+    double due = 0.0;         // GameTime
+    float repeatRate = 0.0f;  // seconds; 0 runs once
+    std::int64_t frame = 0;   // the frame it was (re)scheduled in
   };
 
   ScheduledCallHandle Add(Entry entry, float delay);

@@ -29,7 +29,8 @@ class Everything : public Component {
 
 class Stage : public IFrameStage {
  public:
-  Stage(std::vector<std::string>& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+  Stage(std::vector<std::string>& journal, std::string name)
+      : _journal(journal), _name(std::move(name)) {}
   void RunStage(Engine&) override { _journal.push_back(_name); }
 
  private:
@@ -62,16 +63,24 @@ TEST_F(EngineTest, AFrameRunsItsPartsInTheDocumentedOrder) {
 TEST_F(EngineTest, StagesCanBeRemovedEvenFromInsideThemselvesAndThrowingOnesAreLogged) {
   int runs = 0;
   StageId self = 0;
-  self = engine.AddStage(FramePhase::Tweens, [&](Engine& e) {
-    ++runs;
-    e.RemoveStage(self);
-  }, "OneShot");
-  engine.AddStage(FramePhase::Late, [](Engine&) { throw std::runtime_error("stage broke"); },
-                  "Broken");
+  self = engine.AddStage(
+      FramePhase::Tweens,
+      [&](Engine& e) {
+        ++runs;
+        e.RemoveStage(self);
+      },
+      "OneShot");
+  engine.AddStage(
+      FramePhase::Late, [](Engine&) { throw std::runtime_error("stage broke"); }, "Broken");
   int added = 0;
-  engine.AddStage(FramePhase::Draw, [&](Engine& e) {
-    if (added == 0) e.AddStage(FramePhase::Input, [&](Engine&) { ++added; }, "Added");
-  }, "Adder");
+  engine.AddStage(
+      FramePhase::Draw,
+      [&](Engine& e) {
+        if (added == 0)
+          e.AddStage(
+              FramePhase::Input, [&](Engine&) { ++added; }, "Added");
+      },
+      "Adder");
   runner.RunFrames(3);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(added, 2);  // joined at the end of frame 1, so it ran in frames 2 and 3

@@ -10,7 +10,9 @@ namespace {
 InputEvent TouchAt(int finger, TouchPhase phase, float x, float y) {
   return InputEvent::Touch({.fingerId = finger, .phase = phase, .x = x, .y = y});
 }
-InputEvent Key(KeyCode key, bool down) { return InputEvent::Key({.key = key, .down = down}); }
+InputEvent Key(KeyCode key, bool down) {
+  return InputEvent::Key({.key = key, .down = down});
+}
 }  // namespace
 
 TEST(Input, ATouchGoesThroughBeganMovedStationaryAndEndedOverFrames) {
@@ -49,7 +51,8 @@ TEST(Input, MovesAddUpWithinAFrame) {
 
 TEST(Input, ATapWithinOneFrameShowsBeganThenEndedSoItIsNotLost) {
   Input input;
-  const InputEvent tap[] = {TouchAt(1, TouchPhase::Began, 5, 5), TouchAt(1, TouchPhase::Ended, 6, 5)};
+  const InputEvent tap[] = {TouchAt(1, TouchPhase::Began, 5, 5),
+                            TouchAt(1, TouchPhase::Ended, 6, 5)};
   input.BeginFrame(tap);
   ASSERT_EQ(input.TouchCount(), 1);
   EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
@@ -64,7 +67,8 @@ TEST(Input, ATapWithinOneFrameShowsBeganThenEndedSoItIsNotLost) {
 TEST(Input, MultipleFingersKeepTheirOrderAndTheCapIsRespected) {
   Input input;
   std::vector<InputEvent> many;
-  for (int i = 0; i < Input::kMaxTouches + 2; ++i) many.push_back(TouchAt(i, TouchPhase::Began, 0, 0));
+  for (int i = 0; i < Input::kMaxTouches + 2; ++i)
+    many.push_back(TouchAt(i, TouchPhase::Began, 0, 0));
   input.BeginFrame(many);
   EXPECT_EQ(input.TouchCount(), Input::kMaxTouches);
   const InputEvent lift[] = {TouchAt(0, TouchPhase::Ended, 0, 0)};
@@ -120,8 +124,9 @@ TEST(Input, SteeringComesFromTheGamepadOrElseTheKeys) {
 
 TEST(Input, WindowEventsAreRemembered) {
   Input input;
-  const InputEvent events[] = {InputEvent::App({.kind = AppEventKind::Resize, .width = 1280, .height = 720}),
-                               InputEvent::App({.kind = AppEventKind::Quit})};
+  const InputEvent events[] = {
+      InputEvent::App({.kind = AppEventKind::Resize, .width = 1280, .height = 720}),
+      InputEvent::App({.kind = AppEventKind::Quit})};
   input.BeginFrame(events);
   EXPECT_EQ(input.ScreenWidth(), 1280);
   EXPECT_EQ(input.ScreenHeight(), 720);

@@ -224,8 +224,8 @@ TEST_F(EngineTest, TearingDownTheEngineDisablesAndDestroysEverything) {
     local.GetEngine().CreateObject("x").AddComponent<Recorder>(outside, "x");
     local.Step();
   }
-  EXPECT_EQ(outside, (Lines{"x.Awake", "x.OnEnable", "x.Start", "x.Update", "x.OnDisable",
-                            "x.OnDestroy"}));
+  EXPECT_EQ(outside,
+            (Lines{"x.Awake", "x.OnEnable", "x.Start", "x.Update", "x.OnDisable", "x.OnDestroy"}));
 }
 
 }  // namespace hs::test

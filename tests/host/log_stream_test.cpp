@@ -31,7 +31,8 @@ TEST(LogStream, ListenersMayLogSubscribeAndUnsubscribeWhileHearing) {
     heard.push_back("a:" + std::string(m.text));
     if (m.text == "first") {
       stream.Emit(LogKind::Warning, "nested");
-      late = stream.Subscribe([&](const LogMessage& n) { heard.push_back("late:" + std::string(n.text)); });
+      late = stream.Subscribe(
+          [&](const LogMessage& n) { heard.push_back("late:" + std::string(n.text)); });
       stream.Unsubscribe(self);
     }
   });

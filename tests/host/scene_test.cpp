@@ -12,8 +12,9 @@ class Keeper : public SingletonComponent<Keeper> {
 
 class Gate : public SingletonComponent<Gate> {
  public:
-  Gate() : SingletonComponent({.duplicate = SingletonRules::DuplicateRule::KeepUnregistered,
-                               .persistence = SingletonRules::Persistence::SceneOnly}) {}
+  Gate()
+      : SingletonComponent({.duplicate = SingletonRules::DuplicateRule::KeepUnregistered,
+                            .persistence = SingletonRules::Persistence::SceneOnly}) {}
 };
 
 class SceneTest : public EngineTest {

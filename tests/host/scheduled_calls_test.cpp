@@ -53,7 +53,7 @@ TEST_F(ScheduledCallTest, DelaysAreGameTimeAndRunInDueOrder) {
   runner.RunFrames(20);
   EXPECT_TRUE(journal.empty());
   engine.GetTime().SetTimeScale(1.0f);
-  runner.RunFrames(2);   // 20 frames of nothing, then frames 21, 22 cover 1/30 s
+  runner.RunFrames(2);  // 20 frames of nothing, then frames 21, 22 cover 1/30 s
   EXPECT_TRUE(journal.empty());
   runner.Step();  // 0.05 s
   EXPECT_EQ(Take(), (Lines{"Fire@23"}));

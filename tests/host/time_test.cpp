@@ -17,8 +17,8 @@ TEST_F(ClockedTest, ScaledDeltaIsCappedAtAThirdOfASecondAndUnscaledIsNot) {
     float scale;
     float delta;
   };
-  const Case cases[] = {{0.1, 1.0f, 0.1f}, {2.0, 1.0f, 1.0f / 3.0f}, {0.1, 2.0f, 0.2f},
-                        {0.25, 2.0f, 1.0f / 3.0f}, {0.5, 0.0f, 0.0f}, {0.1, 0.5f, 0.05f}};
+  const Case cases[] = {{0.1, 1.0f, 0.1f},         {2.0, 1.0f, 1.0f / 3.0f}, {0.1, 2.0f, 0.2f},
+                        {0.25, 2.0f, 1.0f / 3.0f}, {0.5, 0.0f, 0.0f},        {0.1, 0.5f, 0.05f}};
   for (const Case& c : cases) {
     time.SetTimeScale(c.scale);
     runner.Step(c.frame);

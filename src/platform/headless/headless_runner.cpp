@@ -4,7 +4,9 @@ namespace hs {
 
 HeadlessRunner::HeadlessRunner(EngineOptions options) : _engine(_clock, options) {}
 
-void HeadlessRunner::Step() { Step(_engine.GetTime().FixedStep()); }
+void HeadlessRunner::Step() {
+  Step(_engine.GetTime().FixedStep());
+}
 
 void HeadlessRunner::Step(double seconds) {
   _clock.Advance(seconds);
