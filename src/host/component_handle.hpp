@@ -1,6 +1,7 @@
 #pragma once
 // A weak, generation-checked reference to a component of type T. It goes stale when Destroy is
-// requested for the component or its object.
+// requested for the component or its object. Get() and the checks work with T incomplete (the
+// pointer is kept next to the id); making a handle from a T* needs T complete.
 
 #include "host/component.hpp"
 
@@ -10,21 +11,21 @@ template <class T>
 class ComponentHandle {
  public:
   constexpr ComponentHandle() = default;
+  // Like the engine's own lookups, a handle gives mutable access whatever it was made from.
   explicit ComponentHandle(const T* component)
       : _id(component != nullptr ? static_cast<const Component*>(component)->HandleIdOf()
-                                 : HandleId{}) {}
+                                 : HandleId{}),
+        _component(const_cast<T*>(component)) {}
 
-  T* Get() const {
-    auto* c = static_cast<Component*>(HandleRegistry::Resolve(_id));
-    return static_cast<T*>(c);
-  }
+  T* Get() const { return HandleRegistry::Resolve(_id) != nullptr ? _component : nullptr; }
   bool IsAlive() const { return Get() != nullptr; }
   explicit operator bool() const { return IsAlive(); }
   T* operator->() const { return Get(); }
-  constexpr bool operator==(const ComponentHandle&) const = default;
+  bool operator==(const ComponentHandle& other) const { return _id == other._id; }
 
  private:
   HandleId _id;
+  T* _component = nullptr;
 };
 
 }  // namespace hs

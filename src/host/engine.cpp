@@ -51,6 +51,10 @@ Engine* Engine::Current() {
 // ---- frame loop ----------------------------------------------------------------------------
 
 void Engine::Step() {
+  if (_inFrame) {
+    LogStream::LogError("Engine::Step called from inside a frame; ignored.");
+    return;
+  }
   _inFrame = true;
   const double now = _clock.NowSeconds();
   if (_time.IsFixedStep()) {

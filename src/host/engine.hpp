@@ -82,7 +82,7 @@ class Engine {
   // The engine made last (the game's one engine); null once that one is destroyed.
   static Engine* Current();
 
-  // Runs one frame in the order above.
+  // Runs one frame in the order above. Calling it from inside a frame is refused (logged).
   void Step();
   bool InFrame() const { return _inFrame; }
 

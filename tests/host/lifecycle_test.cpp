@@ -229,3 +229,54 @@ TEST_F(EngineTest, TearingDownTheEngineDisablesAndDestroysEverything) {
 }
 
 }  // namespace hs::test
+
+namespace hs::test {
+
+TEST_F(EngineTest, BuildScopesHoldAwakeBackAndDeliverInCreationOrder) {
+  {
+    Engine::BuildScope outer(engine);
+    AddRecorder(engine.CreateObject("save"), "save");
+    SceneObject& hidden = engine.CreateObject("hidden");
+    hidden.SetActive(false);
+    AddRecorder(hidden, "hidden");
+    {
+      Engine::BuildScope inner(engine);
+      AddRecorder(engine.CreateObject("reader"), "reader");
+    }
+    EXPECT_TRUE(Take().empty());
+  }
+  EXPECT_EQ(Take(), (Lines{"save.Awake", "save.OnEnable", "reader.Awake", "reader.OnEnable"}));
+}
+
+TEST_F(EngineTest, ChildrenMadeUnderADestroyedParentGoWithIt) {
+  SceneObject& parent = engine.CreateObject("p");
+  parent.Destroy();
+  SceneObject& child = parent.CreateChild("c");
+  AddRecorder(child, "c");
+  EXPECT_TRUE(child.IsDestroyed());
+  EXPECT_FALSE(child.Handle());
+  runner.Step();
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(engine.RootCount(), 0);
+}
+
+TEST_F(EngineTest, ARecycledHandleSlotDoesNotReviveAStaleHandle) {
+  SceneObject& first = engine.CreateObject("first");
+  const ObjectHandle stale = first.Handle();
+  first.Destroy();
+  runner.Step();
+  for (int i = 0; i < 8; ++i) engine.CreateObject("new");
+  EXPECT_EQ(stale.Get(), nullptr);
+  EXPECT_EQ(ObjectHandle(nullptr).Get(), nullptr);
+}
+
+TEST_F(EngineTest, SteppingFromInsideAFrameIsRefused) {
+  Recorder& r = AddRecorder(engine.CreateObject("a"), "a");
+  r.onUpdate = [this] { engine.Step(); };
+  runner.Step();
+  EXPECT_EQ(engine.GetTime().FrameCount(), 1);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].kind, LogKind::Error);
+}
+
+}  // namespace hs::test
