@@ -1,0 +1,88 @@
+#pragma once
+// Keeps the save record and its file "GameData.dat" in the data folder.
+//
+// The first controller registers as Instance, survives scene loads and loads the file in Awake;
+// a later duplicate destroys its own object and loads nothing. Everything runs on the main
+// thread; loading and saving are synchronous.
+//
+// FILE SAFETY
+//  - Every save is an atomic replace. Before it, the current file (last written or loaded, so
+//    known good) is renamed to "GameData.dat.previous"; a crash at any moment therefore leaves
+//    "GameData.dat" holding the old or the new record, or missing with the old record in the
+//    previous file.
+//  - Load order: "GameData.dat"; if it is missing, or unreadable (cannot be read, larger than
+//    kMaxFileBytes, not a JSON object), the previous file. An unreadable main file is moved aside
+//    to "GameData.dat.unreadable" (replacing an older one), never overwritten, and logged.
+//  - Only when neither gives a record: EraseGame (a new record is saved and read back), at most
+//    once per controller, that is per process start. If even that cannot be read back, the new
+//    record stays in memory, an error is logged, and later saves keep trying.
+//  - Save failures (disk full, no permission, ...) are caught inside SaveGame, logged, and leave
+//    the record in memory and the old file as they were; they never reach gameplay.
+//
+// DIGEST ("hacked")
+//  The file's HashOfContents must equal SHA-256 of the file's own text up to and including the
+//  last occurrence of "HashOfContents" (save_game_codec.hpp). A mismatch, or a missing digest,
+//  sets Hacked for the rest of the process: the loaded (edited) values are used, and no save
+//  writes any file again. Untrusted values are made safe after parsing (save_game_codec.hpp);
+//  that never changes what the digest is computed over.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "host/singleton_component.hpp"
+#include "progression/save_game_data.hpp"
+#include "util/result.hpp"
+
+namespace hs {
+
+class Crypto;
+class Storage;
+
+class SaveGameController : public SingletonComponent<SaveGameController> {
+ public:
+  static constexpr std::string_view kFileName = "GameData.dat";
+  static constexpr std::string_view kPreviousFileName = "GameData.dat.previous";
+  static constexpr std::string_view kUnreadableFileName = "GameData.dat.unreadable";
+  static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
+  // `applicationVersion` is written into Version at every save and compared at load. The storage
+  // and crypto outlive the controller.
+  SaveGameController(Storage& storage, const Crypto& crypto, std::string applicationVersion);
+
+  // The current record. Loading and erasing replace its contents (the object stays the same).
+  hs::SaveGameData& SaveGameData() { return _saveGameData; }
+  const hs::SaveGameData& SaveGameData() const { return _saveGameData; }
+  // The loaded file failed its digest check; stays true for the process.
+  bool Hacked() const { return _hacked; }
+
+  // Persists the current record (nothing at all while Hacked).
+  void SaveGame();
+  // Reads the file (or the previous one) into the current record; see FILE SAFETY.
+  void LoadGame();
+  // A new record becomes current, is saved and loaded again (at most once per process start).
+  void EraseGame();
+
+  // The outcome of the last SaveGame that tried to write (ok before any).
+  const Status& LastSaveStatus() const { return _lastSaveStatus; }
+  const std::string& ApplicationVersion() const { return _applicationVersion; }
+
+  void Awake() override;
+
+ private:
+  enum class FileLoad { Loaded, Missing, Unreadable };
+  // Reads one file into the record, running the digest and version checks.
+  FileLoad LoadFile(std::string_view name);
+  void SetAsideUnreadable();
+  Status WriteFile(const std::string& text);
+
+  Storage& _storage;
+  const Crypto& _crypto;
+  std::string _applicationVersion;
+  bool _hacked = false;
+  bool _erased = false;  // EraseGame ran in this process
+  hs::SaveGameData _saveGameData;
+  Status _lastSaveStatus;
+};
+
+}  // namespace hs
