@@ -195,9 +195,11 @@ void Engine::ReportException(std::string_view where, std::string_view callback) 
   } catch (...) {
     text = "unknown exception";
   }
+  // Shaped like the first frame of a stack trace: "WorldController.Update ()".
   std::string stack(where);
   stack += '.';
   stack += callback;
+  stack += " ()";
   LogStream::LogException(text, stack);
 }
 

@@ -40,8 +40,8 @@
 //    closes, then deliver them in the order components were added: a prefab's components see
 //    each other complete in Awake.
 //  - An exception escaping any callback, routine, scheduled call or stage is caught where the
-//    engine called it, logged as LogKind::Exception with the stack "TypeName.Callback", and the
-//    frame goes on.
+//    engine called it, logged as LogKind::Exception with the stack "TypeName.Callback ()" (the
+//    shape of a trace's first frame), and the frame goes on.
 //  - Steady-state frames allocate nothing: the snapshot, queues and lists keep their capacity.
 // ---------------------------------------------------------------------------------------------
 
@@ -141,8 +141,8 @@ class Engine {
                    std::string name = "Stage");
   void RemoveStage(StageId id);
 
-  // Runs `call` and logs an exception escaping it as "<where>.<callback>". Used by the engine
-  // and by stages that call into components (triggers, animator events, UI clicks).
+  // Runs `call` and logs an exception escaping it with the stack "<where>.<callback> ()". Used by
+  // the engine and by stages that call into components (triggers, animator events, UI clicks).
   template <class F>
   static void Guarded(std::string_view where, std::string_view callback, F&& call);
   // The component's type name is only worked out when something was thrown.

@@ -1,6 +1,6 @@
 #pragma once
 // The engine's log stream: every message the engine or the game emits, with its kind and a short
-// stack description ("WorldController.Update" for an exception caught at the loop). The game's
+// stack description ("WorldController.Update ()" for an exception caught at the loop). The game's
 // log facade, the log file and the debug overlay subscribe to it.
 //
 // Delivery is synchronous, to listeners in subscription order. A listener may emit (its message

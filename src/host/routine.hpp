@@ -22,7 +22,7 @@
 // - A routine ends when its body returns, when stopped by handle, when its owner component is
 //   destroyed, or when the owner's object becomes inactive in hierarchy. Disabling the component
 //   alone does not stop it. Stopping runs the destructors of the routine's locals.
-// - An exception escaping the body ends the routine and is logged ("Type.Routine").
+// - An exception escaping the body ends the routine and is logged ("Type.Routine ()").
 // - A Routine value that is never started is destroyed without running.
 // - Coroutine frames are allocated when the routine is created; waiting and resuming allocate
 //   nothing.

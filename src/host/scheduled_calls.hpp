@@ -11,7 +11,7 @@
 //   OnDisable if that is unwanted.
 // - Member calls are identified by the member pointer, so CancelInvoke(&T::Fire) and
 //   IsInvoking(&T::Fire) work; scheduling a member call allocates nothing.
-// - An exception escaping a call is logged ("Type.Invoke") and the phase goes on.
+// - An exception escaping a call is logged ("Type.Invoke ()") and the phase goes on.
 
 #include <array>
 #include <cstdint>

@@ -85,7 +85,7 @@ TEST_F(EngineTest, StagesCanBeRemovedEvenFromInsideThemselvesAndThrowingOnesAreL
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(added, 2);  // joined at the end of frame 1, so it ran in frames 2 and 3
   ASSERT_EQ(log.lines.size(), 3u);
-  EXPECT_EQ(log.lines[0].stack, "Broken.RunStage");
+  EXPECT_EQ(log.lines[0].stack, "Broken.RunStage ()");
 }
 
 }  // namespace hs::test

@@ -201,7 +201,7 @@ TEST_F(EngineTest, AnExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
   ASSERT_EQ(log.lines.size(), 2u);
   EXPECT_EQ(log.lines[0].kind, LogKind::Exception);
   EXPECT_EQ(log.lines[0].text, "runtime_error: boom");
-  EXPECT_EQ(log.lines[0].stack, "Thrower.Update");
+  EXPECT_EQ(log.lines[0].stack, "Thrower.Update ()");
 }
 
 TEST_F(EngineTest, PauseAndResumeReachEnabledActiveComponents) {

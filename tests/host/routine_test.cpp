@@ -154,7 +154,7 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLogged) {
   runner.Step();
   EXPECT_FALSE(engine.Routines().IsRunning(h));
   ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.lines[0].stack, "Runner.Routine");
+  EXPECT_EQ(log.lines[0].stack, "Runner.Routine ()");
   EXPECT_EQ(log.lines[0].text, "runtime_error: routine failed");
 }
 

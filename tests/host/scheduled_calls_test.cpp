@@ -107,7 +107,7 @@ TEST_F(ScheduledCallTest, AThrowingCallIsLoggedAndLaterCallsStillRun) {
   runner.Step();
   EXPECT_EQ(Take(), (Lines{"Fire@1"}));
   ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.lines[0].stack, "Caller.Invoke");
+  EXPECT_EQ(log.lines[0].stack, "Caller.Invoke ()");
 }
 
 }  // namespace hs::test
