@@ -1,0 +1,20 @@
+#include "host/box_collider_2d.hpp"
+
+#include "host/scene_object.hpp"
+
+namespace hs {
+
+BoxCollider2D::BoxCollider2D() : BoxCollider2D(Settings{}) {}
+
+BoxCollider2D::BoxCollider2D(Settings settings)
+    : Collider2D(settings.offset, settings.isTrigger), _size(settings.size) {}
+
+ColliderShape2D BoxCollider2D::WorldShape() const {
+  const SceneObject& object = Object();
+  const Vector2 center = object.TransformPoint(Vector3(Offset())).XY();
+  const Vector3 scale = object.LossyScale();
+  const Vector2 half{_size.x * scale.x * 0.5f, _size.y * scale.y * 0.5f};
+  return ColliderShape2D::Box(center, half, object.EulerAngles().z);
+}
+
+}  // namespace hs

@@ -1,0 +1,62 @@
+#pragma once
+// Base of the 2D colliders (BoxCollider2D, CircleCollider2D): a shape on a scene object that
+// takes part in trigger contacts (physics_2d.hpp has the contact rules).
+//
+// The shape follows its object: `offset` is in the object's local units, so it is scaled,
+// mirrored and turned with the object; sizes are scaled by the object's LossyScale. The layer
+// is the object's (SceneObject::Layer). Only colliders that are enabled, on an object active in
+// hierarchy and not destroyed take part.
+//
+// A collider belongs to the Physics2D of its object's engine, looked up when it is made (or
+// adopted when the Physics2D is made later). Without one it makes no contacts; that is logged
+// once.
+
+#include <cstdint>
+
+#include "host/collider_shape_2d.hpp"
+#include "host/component.hpp"
+#include "util/vector.hpp"
+
+namespace hs {
+
+class Physics2D;
+
+class Collider2D : public Component {
+ public:
+  ~Collider2D() override;
+
+  Vector2 Offset() const { return _offset; }  // local units
+  void SetOffset(Vector2 offset) { _offset = offset; }
+  // A trigger reports contacts with any collider; two non-triggers never make a contact.
+  bool IsTrigger() const { return _isTrigger; }
+  void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
+
+  // The shape where the object stands now.
+  virtual ColliderShape2D WorldShape() const = 0;
+  // The world-aligned bounds of WorldShape().
+  void WorldBounds(Vector2& min, Vector2& max) const;
+
+  // Bumped every time the collider starts taking part (OnEnable): contacts remember it, so a
+  // collider switched off and on again begins its contacts afresh.
+  std::uint32_t Activation() const { return _activation; }
+  // Creation order within its Physics2D; orders contacts and callbacks.
+  std::uint32_t Serial() const { return _serial; }
+
+  void OnEnable() final;
+  void OnDestroy() final;
+
+ protected:
+  Collider2D(Vector2 offset, bool isTrigger);
+
+ private:
+  friend class Physics2D;
+
+  Vector2 _offset;
+  bool _isTrigger = false;
+  std::uint32_t _activation = 0;
+  std::uint32_t _serial = 0;
+  int _slot = -1;  // index in the world's collider list
+  Physics2D* _world = nullptr;
+};
+
+}  // namespace hs

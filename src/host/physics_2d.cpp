@@ -1,0 +1,277 @@
+#include "host/physics_2d.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "host/collider_2d.hpp"
+#include "host/engine.hpp"
+#include "host/log_stream.hpp"
+#include "host/scene_object.hpp"
+
+namespace hs {
+
+namespace {
+
+std::vector<Physics2D*>& Worlds() {
+  static std::vector<Physics2D*> worlds;
+  return worlds;
+}
+
+constexpr std::size_t kReserveColliders = 256;
+constexpr std::size_t kReserveContacts = 256;
+
+bool ValidLayer(int layer) { return layer >= 0 && layer < Physics2D::kLayerCount; }
+
+}  // namespace
+
+Physics2D::Physics2D(Engine& engine) : _engine(engine) {
+  if (Of(engine) != nullptr) {
+    LogStream::LogError("Physics2D: this engine already has one; the new one is ignored by "
+                        "colliders.");
+  }
+  Worlds().push_back(this);
+  _layerMasks.fill(0xFFFFFFFFu);
+  _colliders.reserve(kReserveColliders);
+  _proxies.reserve(kReserveColliders);
+  _found.reserve(kReserveContacts);
+  _contacts.reserve(kReserveContacts);
+  _merged.reserve(kReserveContacts);
+  _events.reserve(kReserveContacts * 2);
+  std::vector<Collider2D*> existing;
+  engine.FindObjectsOfType<Collider2D>(existing, /*includeInactive=*/true);
+  for (Collider2D* c : existing) {
+    if (c->_world == nullptr) Register(*c);
+  }
+  _stageId = engine.AddStage(FramePhase::Triggers, *this, "Physics2D");
+}
+
+Physics2D::~Physics2D() {
+  _engine.RemoveStage(_stageId);
+  for (Collider2D* c : _colliders) {
+    c->_world = nullptr;
+    c->_slot = -1;
+  }
+  std::erase(Worlds(), this);
+}
+
+Physics2D* Physics2D::Of(const Engine& engine) {
+  for (Physics2D* w : Worlds()) {
+    if (&w->_engine == &engine) return w;
+  }
+  return nullptr;
+}
+
+// ---- layers ----------------------------------------------------------------------------------
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (!ValidLayer(layerA) || !ValidLayer(layerB)) {
+    LogStream::LogError("Physics2D.IgnoreLayerCollision: layers are 0 to 31, got " +
+                        std::to_string(layerA) + " and " + std::to_string(layerB) + ".");
+    return;
+  }
+  const auto bitA = 1u << layerA;
+  const auto bitB = 1u << layerB;
+  if (ignore) {
+    _layerMasks[layerA] &= ~bitB;
+    _layerMasks[layerB] &= ~bitA;
+  } else {
+    _layerMasks[layerA] |= bitB;
+    _layerMasks[layerB] |= bitA;
+  }
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  if (!ValidLayer(layerA) || !ValidLayer(layerB)) return true;
+  return !LayersMeet(layerA, layerB);
+}
+
+bool Physics2D::LayersMeet(int a, int b) const { return (_layerMasks[a] & (1u << b)) != 0; }
+
+// ---- registration ----------------------------------------------------------------------------
+
+void Physics2D::Register(Collider2D& collider) {
+  collider._world = this;
+  collider._serial = _nextSerial++;
+  collider._slot = static_cast<int>(_colliders.size());
+  _colliders.push_back(&collider);
+}
+
+void Physics2D::Unregister(Collider2D& collider) {
+  if (_inPass) {
+    // Components are only freed at the end of a frame or with the engine, never from a callback.
+    LogStream::LogError("Physics2D: a collider was freed during the contact pass.");
+  }
+  const int slot = collider._slot;
+  if (slot >= 0 && slot < static_cast<int>(_colliders.size()) && _colliders[slot] == &collider) {
+    _colliders[slot] = _colliders.back();
+    _colliders[slot]->_slot = slot;
+    _colliders.pop_back();
+  }
+  collider._slot = -1;
+  collider._world = nullptr;
+  std::erase_if(_contacts, [&](const Contact& c) { return c.low == &collider || c.high == &collider; });
+}
+
+void Physics2D::EndContactsOf(Collider2D& collider) {
+  _ending.clear();
+  std::erase_if(_contacts, [&](const Contact& c) {
+    if (c.low == &collider) {
+      _ending.push_back(c.high);
+      return true;
+    }
+    if (c.high == &collider) {
+      _ending.push_back(c.low);
+      return true;
+    }
+    return false;
+  });
+  // Teardowns are not nested (destroys requested by these callbacks wait their turn), so
+  // _ending is not touched while it is walked.
+  for (std::size_t i = 0; i < _ending.size(); ++i) {
+    Collider2D* other = _ending[i];
+    Notify(EventKind::Exit, *other, collider);
+    Notify(EventKind::Exit, collider, *other);
+  }
+  _ending.clear();
+}
+
+// ---- the pass --------------------------------------------------------------------------------
+
+bool Physics2D::TakesPart(const Collider2D& collider) { return collider.IsActiveAndEnabled(); }
+
+void Physics2D::RunStage(Engine& /*engine*/) {
+  _inPass = true;
+  Gather();
+  FindPairs();
+  MergeContacts();
+  Deliver();
+  _inPass = false;
+}
+
+void Physics2D::Gather() {
+  _proxies.clear();
+  for (Collider2D* c : _colliders) {
+    if (!TakesPart(*c)) continue;
+    Proxy p;
+    p.collider = c;
+    p.shape = c->WorldShape();
+    if (!p.shape.IsFinite()) continue;
+    p.root = &c->Object().Root();
+    p.serial = c->_serial;
+    p.activation = c->_activation;
+    p.layer = c->Object().Layer();
+    p.trigger = c->IsTrigger();
+    _proxies.push_back(p);
+  }
+  std::sort(_proxies.begin(), _proxies.end(), [](const Proxy& a, const Proxy& b) {
+    if (a.shape.boundsMin.x != b.shape.boundsMin.x) return a.shape.boundsMin.x < b.shape.boundsMin.x;
+    return a.serial < b.serial;
+  });
+}
+
+void Physics2D::FindPairs() {
+  _found.clear();
+  const std::size_t n = _proxies.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Proxy& a = _proxies[i];
+    for (std::size_t j = i + 1; j < n; ++j) {
+      const Proxy& b = _proxies[j];
+      if (b.shape.boundsMin.x >= a.shape.boundsMax.x) break;  // sorted: no later one reaches a
+      if (!a.trigger && !b.trigger) continue;
+      if (a.shape.boundsMax.y <= b.shape.boundsMin.y || b.shape.boundsMax.y <= a.shape.boundsMin.y) {
+        continue;
+      }
+      if (a.root == b.root) continue;
+      if (!LayersMeet(a.layer, b.layer)) continue;
+      if (!ColliderShape2D::Overlap(a.shape, b.shape)) continue;
+      const bool aLow = a.serial < b.serial;
+      const Proxy& low = aLow ? a : b;
+      const Proxy& high = aLow ? b : a;
+      _found.push_back({(std::uint64_t{low.serial} << 32) | high.serial, low.collider,
+                        high.collider, low.activation, high.activation});
+    }
+  }
+  std::sort(_found.begin(), _found.end(),
+            [](const Contact& a, const Contact& b) { return a.key < b.key; });
+}
+
+void Physics2D::MergeContacts() {
+  _merged.clear();
+  _events.clear();
+  std::size_t o = 0;
+  std::size_t f = 0;
+  while (o < _contacts.size() || f < _found.size()) {
+    if (f == _found.size() || (o < _contacts.size() && _contacts[o].key < _found[f].key)) {
+      const Contact& old = _contacts[o++];
+      _events.push_back({EventKind::Exit, old.low, old.high, old.key});
+    } else if (o == _contacts.size() || _found[f].key < _contacts[o].key) {
+      const Contact& now = _found[f++];
+      _merged.push_back(now);
+      _events.push_back({EventKind::Enter, now.low, now.high, now.key});
+    } else {
+      const Contact& old = _contacts[o++];
+      const Contact& now = _found[f++];
+      _merged.push_back(now);
+      if (old.lowActivation == now.lowActivation && old.highActivation == now.highActivation) {
+        _events.push_back({EventKind::Stay, now.low, now.high, now.key});
+      } else {
+        _events.push_back({EventKind::Exit, old.low, old.high, old.key});
+        _events.push_back({EventKind::Enter, now.low, now.high, now.key});
+      }
+    }
+  }
+  _contacts.swap(_merged);
+}
+
+void Physics2D::Deliver() {
+  for (const Event& e : _events) {
+    if (e.kind != EventKind::Exit) continue;
+    Notify(EventKind::Exit, *e.low, *e.high);
+    Notify(EventKind::Exit, *e.high, *e.low);
+  }
+  for (const Event& e : _events) {
+    if (e.kind == EventKind::Exit) continue;
+    if (!TakesPart(*e.low) || !TakesPart(*e.high)) {
+      // Switched off earlier in this pass: a new pair never began; an old one exits next pass.
+      if (e.kind == EventKind::Enter) DropContact(e.key);
+      continue;
+    }
+    Notify(e.kind, *e.low, *e.high);
+    Notify(e.kind, *e.high, *e.low);
+  }
+}
+
+void Physics2D::DropContact(std::uint64_t key) {
+  auto it = std::lower_bound(_contacts.begin(), _contacts.end(), key,
+                             [](const Contact& c, std::uint64_t k) { return c.key < k; });
+  if (it != _contacts.end() && it->key == key) _contacts.erase(it);
+}
+
+void Physics2D::Notify(EventKind kind, Collider2D& self, Collider2D& other) {
+  SceneObject& object = self.Object();
+  for (int i = 0; i < object.ComponentCount(); ++i) {
+    Component* c = object.GetComponentAt(i);
+    if (c == nullptr || !c->IsActiveAndEnabled()) continue;
+    switch (kind) {
+      case EventKind::Enter:
+        Engine::Guarded(*c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); });
+        break;
+      case EventKind::Stay:
+        Engine::Guarded(*c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(other); });
+        break;
+      case EventKind::Exit:
+        Engine::Guarded(*c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(other); });
+        break;
+    }
+  }
+}
+
+bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
+  const std::uint32_t lo = std::min(a._serial, b._serial);
+  const std::uint32_t hi = std::max(a._serial, b._serial);
+  const std::uint64_t key = (std::uint64_t{lo} << 32) | hi;
+  return std::binary_search(_contacts.begin(), _contacts.end(), Contact{key},
+                            [](const Contact& x, const Contact& y) { return x.key < y.key; });
+}
+
+}  // namespace hs

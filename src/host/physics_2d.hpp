@@ -1,0 +1,134 @@
+#pragma once
+// 2D trigger contacts: the layer matrix, the colliders of one engine, and the contact pass run
+// in the Triggers stage (after pending Starts, before Updates; so it sees the moves of the
+// previous frame). Make one per engine, after it, and let it die before it:
+//
+//   Engine& engine = ...;
+//   Physics2D physics(engine);   // colliders made from now on (and those already there) join it
+//
+// CONTACT RULES (one pass per frame):
+//  - A collider takes part while it is enabled, its object active in hierarchy and not
+//    destroyed. A pair counts when at least one side is a trigger, the two belong to different
+//    root objects, the layer matrix lets their objects' layers meet, and their shapes overlap
+//    (collider_shape_2d.hpp: strict overlap).
+//  - Enter (begin) when a counted pair overlaps in a pass and did not in the previous one. This
+//    covers a collider enabled, an object activated or an object moved (teleported) so that it
+//    overlaps. A collider that is switched off and on again between two passes begins its
+//    contacts afresh (exit, then enter), so a sword enabled anew for every swing hits anew.
+//  - Stay in every later pass while the pair still overlaps.
+//  - Exit in the first pass the pair no longer counts: separated, a side disabled, deactivated,
+//    or moved to an ignored layer. When a side is destroyed the exit is delivered at its
+//    teardown (end of the frame), while both colliders still exist.
+//
+// DELIVERY: per pass, first every exit, then every enter and stay, each in pair order (pairs are
+// ordered by the colliders' creation serials, lower first). For one pair, the components of the
+// lower-serial collider's object are called first (in component order, `other` = the other
+// collider), then those of the other object. Only the colliders' own objects are called, and
+// only components that are enabled and active at the moment of the call: a callback that
+// deactivates its object stops further callbacks to it. A pair whose collider was switched off
+// earlier in the same pass is skipped (if new, it never began, so it never exits). An object
+// switched off receives no exit itself (nothing is called on inactive components); its
+// partners do.
+//
+// Solid (non-trigger) colliders only ever appear as the other side of a trigger contact: there
+// is no collision response and no rigid body.
+//
+// Memory: the pass reuses its vectors; a warm frame with a steady number of colliders and
+// contacts allocates nothing. Broad phase: sort-and-sweep on x, pairs tested on y then exactly.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "host/collider_shape_2d.hpp"
+#include "host/frame_stage.hpp"
+
+namespace hs {
+
+class Collider2D;
+class Component;
+class Engine;
+class SceneObject;
+
+class Physics2D final : public IFrameStage {
+ public:
+  static constexpr int kLayerCount = 32;
+
+  explicit Physics2D(Engine& engine);
+  ~Physics2D() override;
+  Physics2D(const Physics2D&) = delete;
+  Physics2D& operator=(const Physics2D&) = delete;
+
+  // The Physics2D made for `engine`, or null.
+  static Physics2D* Of(const Engine& engine);
+
+  // Layer matrix (symmetric; every pair of layers meets by default). Layers outside 0..31 are
+  // refused with a log line.
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+  // State as of the last pass.
+  bool IsTouching(const Collider2D& a, const Collider2D& b) const;
+  int ContactCount() const { return static_cast<int>(_contacts.size()); }
+  int ColliderCount() const { return static_cast<int>(_colliders.size()); }
+
+  // The contact pass (the engine calls it in the Triggers stage).
+  void RunStage(Engine& engine) override;
+
+ private:
+  friend class Collider2D;
+
+  struct Proxy {
+    Collider2D* collider = nullptr;
+    const SceneObject* root = nullptr;
+    std::uint32_t serial = 0;
+    std::uint32_t activation = 0;
+    int layer = 0;
+    bool trigger = false;
+    ColliderShape2D shape;
+  };
+  // A pair as found or as remembered: `low` has the lower serial.
+  struct Contact {
+    std::uint64_t key = 0;  // low serial << 32 | high serial
+    Collider2D* low = nullptr;
+    Collider2D* high = nullptr;
+    std::uint32_t lowActivation = 0;
+    std::uint32_t highActivation = 0;
+  };
+  enum class EventKind : std::uint8_t { Enter, Stay, Exit };
+  struct Event {
+    EventKind kind = EventKind::Enter;
+    Collider2D* low = nullptr;
+    Collider2D* high = nullptr;
+    std::uint64_t key = 0;
+  };
+
+  void Register(Collider2D& collider);
+  void Unregister(Collider2D& collider);
+  // Exits of every contact of a collider being destroyed, delivered now.
+  void EndContactsOf(Collider2D& collider);
+
+  bool LayersMeet(int a, int b) const;
+  void Gather();
+  void FindPairs();
+  void MergeContacts();
+  void Deliver();
+  void DropContact(std::uint64_t key);
+  static bool TakesPart(const Collider2D& collider);
+  static void Notify(EventKind kind, Collider2D& self, Collider2D& other);
+
+  Engine& _engine;
+  StageId _stageId = 0;
+  std::uint32_t _nextSerial = 1;
+  std::array<std::uint32_t, kLayerCount> _layerMasks{};
+  std::vector<Collider2D*> _colliders;
+  std::vector<Proxy> _proxies;
+  std::vector<Contact> _found;
+  std::vector<Contact> _contacts;  // sorted by key
+  std::vector<Contact> _merged;
+  std::vector<Event> _events;
+  std::vector<Collider2D*> _ending;
+  bool _inPass = false;
+};
+
+}  // namespace hs

@@ -1,0 +1,272 @@
+#include <string>
+
+#include "engine_fixture.hpp"
+#include "host/box_collider_2d.hpp"
+#include "host/circle_collider_2d.hpp"
+#include "host/physics_2d.hpp"
+
+namespace hs::test {
+namespace {
+
+// Journals "<object>.<Enter|Stay|Exit>(<other object>)".
+class ContactLog : public Component {
+ public:
+  explicit ContactLog(std::vector<std::string>& journal) : _journal(journal) {}
+  void OnTriggerEnter2D(Collider2D& other) override { Note("Enter", other); }
+  void OnTriggerStay2D(Collider2D& other) override { Note("Stay", other); }
+  void OnTriggerExit2D(Collider2D& other) override { Note("Exit", other); }
+
+ private:
+  void Note(const char* what, Collider2D& other) {
+    _journal.push_back(Object().Name() + "." + what + "(" + other.Object().Name() + ")");
+  }
+  std::vector<std::string>& _journal;
+};
+
+class TriggerTest : public EngineTest {
+ protected:
+  Physics2D physics{engine};
+
+  SceneObject& Box(std::string name, Vector3 at, bool trigger, SceneObject* parent = nullptr) {
+    SceneObject& o = engine.CreateObject(std::move(name), parent);
+    o.SetPosition(at);
+    o.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{.size = {1, 1}, .isTrigger = trigger});
+    o.AddComponent<ContactLog>(journal);
+    return o;
+  }
+  SceneObject& Circle(std::string name, Vector3 at, float radius, bool trigger) {
+    SceneObject& o = engine.CreateObject(std::move(name));
+    o.SetPosition(at);
+    o.AddComponent<CircleCollider2D>(
+        CircleCollider2D::Settings{.radius = radius, .isTrigger = trigger});
+    o.AddComponent<ContactLog>(journal);
+    return o;
+  }
+};
+
+TEST_F(TriggerTest, EnterOnceThenStayEveryFrameThenExitOnSeparationAndEnterAgain) {
+  SceneObject& a = Box("a", {0, 0}, true);
+  SceneObject& b = Box("b", {5, 0}, false);
+  runner.Step();
+  EXPECT_TRUE(Take().empty());
+  b.SetPosition({0.5f, 0});
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"a.Enter(b)", "b.Enter(a)"}));
+  runner.Step();
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"a.Stay(b)", "b.Stay(a)", "a.Stay(b)", "b.Stay(a)"}));
+  b.SetPosition({1.5f, 0});  // edges 0.5 apart
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"a.Exit(b)", "b.Exit(a)"}));
+  runner.Step();
+  EXPECT_TRUE(Take().empty());
+  b.SetPosition({-0.9f, 0.9f});
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"a.Enter(b)", "b.Enter(a)"}));
+  (void)a;
+}
+
+TEST_F(TriggerTest, DeactivationEndsTheContactForThePartnerAndReactivationBeginsItAgain) {
+  Box("a", {0, 0}, true);
+  SceneObject& b = Box("b", {0.2f, 0}, false);
+  runner.Step();
+  Take();
+  b.SetActive(false);
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"a.Exit(b)"}));  // b's components are inactive and hear nothing
+  b.SetActive(true);
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"a.Enter(b)", "b.Enter(a)"}));
+}
+
+TEST_F(TriggerTest, EnablingAColliderWhileOverlappingBeginsAContact) {
+  SceneObject& a = Box("a", {0, 0}, true);
+  Box("b", {0.2f, 0}, false);
+  auto* collider = a.GetComponent<Collider2D>();
+  collider->SetEnabled(false);
+  runner.Step();
+  EXPECT_TRUE(Take().empty());
+  collider->SetEnabled(true);
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"a.Enter(b)", "b.Enter(a)"}));
+  // Off and on again between two passes: the contact ends and begins afresh.
+  collider->SetEnabled(false);
+  collider->SetEnabled(true);
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"a.Exit(b)", "b.Exit(a)", "a.Enter(b)", "b.Enter(a)"}));
+  // Disabled: the collider's own object is still active, so both sides hear the exit.
+  collider->SetEnabled(false);
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"a.Exit(b)", "b.Exit(a)"}));
+}
+
+TEST_F(TriggerTest, DestroyingASideDeliversTheExitToItsPartnerAtTheEndOfTheFrame) {
+  SceneObject& a = Box("a", {0, 0}, true);
+  Box("b", {0.2f, 0}, false);
+  runner.Step();
+  Take();
+  a.Destroy();
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"b.Exit(a)"}));
+  EXPECT_EQ(physics.ContactCount(), 0);
+  runner.Step();
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(TriggerTest, TeleportingIntoAnOverlapBeginsAContact) {
+  Box("a", {0, 0}, true);
+  SceneObject& b = Box("b", {-100, 0}, false);
+  runner.Step();
+  b.SetPosition({0, 0.3f});
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"a.Enter(b)", "b.Enter(a)"}));
+}
+
+TEST_F(TriggerTest, CollidersOfTheSameRootNeverTouch) {
+  SceneObject& player = Box("player", {0, 0}, false);
+  Box("sword", {0, 0}, true, &player);
+  SceneObject& zombie = Box("zombie", {0.5f, 0}, false);
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"sword.Enter(zombie)", "zombie.Enter(sword)"}));
+  (void)zombie;
+}
+
+TEST_F(TriggerTest, TwoSolidCollidersMakeNoContact) {
+  Box("a", {0, 0}, false);
+  Box("b", {0.1f, 0}, false);
+  runner.Step();
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(physics.ContactCount(), 0);
+}
+
+TEST_F(TriggerTest, LayerMatrixFiltersPairsBothWays) {
+  SceneObject& shredder = Box("shredder", {0, 0}, true);
+  SceneObject& coin = Box("coin", {0.2f, 0}, false);
+  SceneObject& tile = Box("tile", {-0.2f, 0}, false);
+  shredder.SetLayer(8);
+  coin.SetLayer(9);
+  tile.SetLayer(10);
+  physics.IgnoreLayerCollision(9, 8);
+  EXPECT_TRUE(physics.GetIgnoreLayerCollision(8, 9));
+  EXPECT_FALSE(physics.GetIgnoreLayerCollision(8, 10));
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"shredder.Enter(tile)", "tile.Enter(shredder)"}));
+  // Moving an object to an ignored layer ends its contact.
+  tile.SetLayer(9);
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"shredder.Exit(tile)", "tile.Exit(shredder)"}));
+  physics.IgnoreLayerCollision(8, 9, false);
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"shredder.Enter(coin)", "coin.Enter(shredder)", "shredder.Enter(tile)",
+                           "tile.Enter(shredder)"}));
+  physics.IgnoreLayerCollision(40, 1);
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_NE(log.lines.back().text.find("layers are 0 to 31"), std::string::npos);
+}
+
+// Returns its object to a pool on the first contact, like a coin being picked up.
+class DeactivateOnEnter : public Component {
+ public:
+  explicit DeactivateOnEnter(std::vector<std::string>& journal) : _journal(journal) {}
+  void OnTriggerEnter2D(Collider2D& other) override {
+    _journal.push_back(Object().Name() + ".Picked(" + other.Object().Name() + ")");
+    Object().SetActive(false);
+  }
+
+ private:
+  std::vector<std::string>& _journal;
+};
+
+TEST_F(TriggerTest, ACallbackThatDeactivatesItsObjectStopsFurtherCallbacksToIt) {
+  SceneObject& coin = engine.CreateObject("coin");
+  coin.AddComponent<CircleCollider2D>(CircleCollider2D::Settings{.radius = 0.3f, .isTrigger = true});
+  coin.AddComponent<DeactivateOnEnter>(journal);
+  coin.AddComponent<ContactLog>(journal);  // after the pick-up: never called
+  Box("player", {0.1f, 0}, false);
+  Box("zombie", {-0.1f, 0}, false);  // a later pair with the coin: skipped, never begun
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"coin.Picked(player)", "player.Enter(coin)"}));
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"player.Exit(coin)"}));
+}
+
+TEST_F(TriggerTest, ShapesFollowScaleOffsetAndTurn) {
+  // A circle scaled by 2 reaches 1 unit out.
+  SceneObject& c = Circle("circle", {0, 0}, 0.5f, true);
+  c.SetLocalScale({2, 2, 1});
+  SceneObject& probe = Box("probe", {1.4f, 0}, false);  // left edge at 0.9
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"circle.Enter(probe)", "probe.Enter(circle)"}));
+  // A mirrored object carries its offset to the other side.
+  SceneObject& sword = engine.CreateObject("sword");
+  auto& box = sword.AddComponent<BoxCollider2D>(
+      BoxCollider2D::Settings{.offset = {3, 0}, .size = {1, 1}, .isTrigger = true});
+  sword.SetPosition({0, 10});
+  sword.SetLocalScale({-1, 1, 1});
+  Vector2 min;
+  Vector2 max;
+  box.WorldBounds(min, max);
+  EXPECT_FLOAT_EQ(min.x, -3.5f);
+  EXPECT_FLOAT_EQ(max.x, -2.5f);
+  // A long thin box turned 45 degrees misses a point its unturned bounds would cover.
+  const auto thin = ColliderShape2D::Box({0, 0}, {2, 0.1f}, 45);
+  EXPECT_FALSE(ColliderShape2D::Overlap(thin, ColliderShape2D::Circle({1.5f, -1.5f}, 0.2f)));
+  EXPECT_TRUE(ColliderShape2D::Overlap(thin, ColliderShape2D::Circle({1.2f, 1.2f}, 0.2f)));
+  EXPECT_FALSE(ColliderShape2D::Overlap(thin, ColliderShape2D::Box({1.5f, -1.5f}, {0.3f, 0.3f}, 0)));
+  (void)probe;
+}
+
+TEST_F(TriggerTest, ShapesThatOnlyTouchDoNotOverlap) {
+  const auto a = ColliderShape2D::Box({0, 0}, {0.5f, 0.5f}, 0);
+  EXPECT_FALSE(ColliderShape2D::Overlap(a, ColliderShape2D::Box({1, 0}, {0.5f, 0.5f}, 0)));
+  EXPECT_FALSE(ColliderShape2D::Overlap(a, ColliderShape2D::Circle({1, 0}, 0.5f)));
+  EXPECT_FALSE(ColliderShape2D::Overlap(ColliderShape2D::Circle({0, 0}, 0.5f),
+                                        ColliderShape2D::Circle({1, 0}, 0.5f)));
+  EXPECT_TRUE(ColliderShape2D::Overlap(a, ColliderShape2D::Circle({0.99f, 0}, 0.5f)));
+}
+
+TEST_F(TriggerTest, ManyCollidersFindTheSamePairsAsBruteForce) {
+  // A grid of triggers and solids whose neighbours overlap; the sweep must find each pair once.
+  std::vector<Collider2D*> colliders;
+  for (int i = 0; i < 12; ++i) {
+    for (int j = 0; j < 12; ++j) {
+      SceneObject& o = engine.CreateObject("o");
+      o.SetPosition({i * 0.9f, j * 0.9f + (i % 3) * 0.05f});
+      colliders.push_back(&o.AddComponent<BoxCollider2D>(
+          BoxCollider2D::Settings{.size = {1, 1}, .isTrigger = (i + j) % 2 == 0}));
+    }
+  }
+  runner.Step();
+  int expected = 0;
+  for (std::size_t p = 0; p < colliders.size(); ++p) {
+    for (std::size_t q = p + 1; q < colliders.size(); ++q) {
+      if (!colliders[p]->IsTrigger() && !colliders[q]->IsTrigger()) continue;
+      const bool overlap =
+          ColliderShape2D::Overlap(colliders[p]->WorldShape(), colliders[q]->WorldShape());
+      EXPECT_EQ(physics.IsTouching(*colliders[p], *colliders[q]), overlap);
+      expected += overlap ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(physics.ContactCount(), expected);
+  EXPECT_GT(expected, 100);
+}
+
+TEST_F(TriggerTest, CollidersMadeBeforeThePhysicsAreAdopted) {
+  std::vector<std::string> local;
+  HeadlessRunner other;
+  SceneObject& a = other.GetEngine().CreateObject("a");
+  a.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{.isTrigger = true});
+  a.AddComponent<ContactLog>(local);
+  SceneObject& b = other.GetEngine().CreateObject("b");
+  b.AddComponent<BoxCollider2D>();
+  {
+    Physics2D late(other.GetEngine());
+    EXPECT_EQ(late.ColliderCount(), 2);
+    other.Step();
+    EXPECT_EQ(local, (Lines{"a.Enter(b)"}));
+  }
+  other.Step();  // the physics is gone; colliders outlive it quietly
+}
+
+}  // namespace
+}  // namespace hs::test
