@@ -31,10 +31,12 @@ Engine::Engine(IClock& clock, EngineOptions options)
 }
 
 Engine::~Engine() {
-  for (auto& root : _roots) {
-    if (!root->_destroyed) {
-      MarkDestroyed(*root);
-      _pendingDestroyObjects.push_back(root.get());
+  // Indices throughout: stopping a routine runs its locals' destructors, which may add objects.
+  for (std::size_t i = 0; i < _roots.size(); ++i) {
+    SceneObject& root = *_roots[i];
+    if (!root._destroyed) {
+      MarkDestroyed(root);
+      _pendingDestroyObjects.push_back(&root);
     }
   }
   RunDestroys();
@@ -339,11 +341,13 @@ void Engine::Destroy(Component& component) {
 void Engine::MarkDestroyed(SceneObject& object) {
   object._destroyed = true;
   HandleRegistry::Release(object._handle);
-  for (auto& c : object._components) {
-    if (!c->_destroyed) MarkDestroyed(*c);
+  for (std::size_t i = 0; i < object._components.size(); ++i) {
+    Component& c = *object._components[i];
+    if (!c._destroyed) MarkDestroyed(c);
   }
-  for (auto& child : object._children) {
-    if (!child->_destroyed) MarkDestroyed(*child);
+  for (std::size_t i = 0; i < object._children.size(); ++i) {
+    SceneObject& child = *object._children[i];
+    if (!child._destroyed) MarkDestroyed(child);
   }
 }
 
@@ -418,10 +422,11 @@ void Engine::FreeObject(SceneObject& object) {
 
 void Engine::DestroySceneObjects() {
   // Mark all first, so callbacks during the tear-down cannot queue a doomed object twice.
-  for (auto& root : _roots) {
-    if (!root->_persistent && !root->_destroyed) {
-      MarkDestroyed(*root);
-      _pendingDestroyObjects.push_back(root.get());
+  for (std::size_t i = 0; i < _roots.size(); ++i) {
+    SceneObject& root = *_roots[i];
+    if (!root._persistent && !root._destroyed) {
+      MarkDestroyed(root);
+      _pendingDestroyObjects.push_back(&root);
     }
   }
   RunDestroys();
