@@ -231,11 +231,13 @@ void DrawListRenderer::DrawImage(SpriteId sprite, const Patch& base, std::uint32
   const int nx = std::min(kMaxTilesPerAxis, static_cast<int>(std::ceil(1.0f / fs - 1e-4f)));
   const int ny = std::min(kMaxTilesPerAxis, static_cast<int>(std::ceil(1.0f / ft - 1e-4f)));
   for (int j = 0; j < ny; ++j) {
+    // Neighbouring tiles compute their shared edge from the same expression, so it lands on
+    // the same pixel and no seam opens between them.
     const float t0 = static_cast<float>(j) * ft;
-    const float t1 = std::min(1.0f, t0 + ft);
+    const float t1 = std::min(1.0f, static_cast<float>(j + 1) * ft);
     for (int i = 0; i < nx; ++i) {
       const float s0 = static_cast<float>(i) * fs;
-      const float s1 = std::min(1.0f, s0 + fs);
+      const float s1 = std::min(1.0f, static_cast<float>(i + 1) * fs);
       sub(s0, s1, t0, t1, 0.0f, (s1 - s0) / fs, 0.0f, (t1 - t0) / ft);
     }
   }
@@ -321,6 +323,7 @@ void DrawListRenderer::OrderAxisAlignedQuad(SDL_Vertex* quad) {
   // SDL's software renderer maps texels exactly only for quads it recognises as rectangles,
   // given as top-left, bottom-left, bottom-right, top-right; its general triangle path shifts
   // texture coordinates by a fraction of a texel, which smears small pixel-art sprites.
+  // Rectangles are also snapped to whole pixels, so abutting ones neither overlap nor gap.
   const float x0 = std::min({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
   const float y0 = std::min({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
   SDL_Vertex ordered[4];
@@ -332,6 +335,10 @@ void DrawListRenderer::OrderAxisAlignedQuad(SDL_Vertex* quad) {
     if (seen[slot]) return;  // not an axis-aligned rectangle: keep the fan as it is
     seen[slot] = true;
     ordered[slot] = quad[i];
+  }
+  for (SDL_Vertex& v : ordered) {
+    v.position.x = std::round(v.position.x);
+    v.position.y = std::round(v.position.y);
   }
   std::copy(ordered, ordered + 4, quad);
 }

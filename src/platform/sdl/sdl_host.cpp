@@ -95,7 +95,11 @@ void SdlHost::Shutdown() {
   _renderer = nullptr;
   if (_window) SDL_DestroyWindow(_window);
   _window = nullptr;
-  if (_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+  if (_sdlStarted) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    // The last user of SDL also releases what SDL keeps beyond its subsystems.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  }
   _sdlStarted = false;
 }
 

@@ -41,7 +41,7 @@ struct SdlHostOptions {
   bool software = false;
   bool vsync = true;
   int targetFrameRate = 60;  // 0: uncapped, paced by vertical sync
-  std::string fontDir;       // empty: "assets/fonts" next to the executable
+  std::string fontDir{};     // empty: "assets/fonts" next to the executable
   const SpriteLibrary* sprites = nullptr;  // null: SpriteLibrary::Shared()
 };
 
