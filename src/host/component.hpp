@@ -13,8 +13,8 @@
 //   OnTrigger*2D trigger contacts, delivered by the 2D trigger stage
 //
 // Object() is valid from the constructor on: AddComponent sets the owner before constructing.
-// Nothing is called on a component after its object was deactivated or destroyed, until it is
-// activated again.
+// No lifecycle callback reaches a component after its object was deactivated or destroyed, until
+// it is activated again (scheduled calls are the one exception; see scheduled_calls.hpp).
 
 #include <functional>
 #include <string>

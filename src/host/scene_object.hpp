@@ -4,8 +4,9 @@
 // SceneObject::CreateChild, owned by the engine (roots) or by its parent (children).
 //
 // Activity: ActiveInHierarchy() = ActiveSelf() of the object and of every parent, and not
-// destroyed. Changing it (SetActive, SetParent, Destroy) sends the lifecycle callbacks of
-// engine.hpp to the affected subtree in hierarchy pre-order.
+// destroyed. SetActive and SetParent send the lifecycle callbacks of engine.hpp to the affected
+// subtree at once, in hierarchy pre-order; Destroy sends OnDisable/OnDestroy at the end of the
+// frame (until then the object counts as inactive and gets no other call).
 //
 // Transform: local position, Euler rotation (degrees, applied Z then X then Y) and scale,
 // relative to the parent. World values are derived through the parents each time they are read:
