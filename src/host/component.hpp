@@ -13,6 +13,9 @@
 //   OnTrigger*2D trigger contacts, delivered by the 2D trigger stage
 //
 // Object() is valid from the constructor on: AddComponent sets the owner before constructing.
+// Settings "set in the scene" must be in place before Awake: assign them inside a build scope
+// (every scene build and Prefab::Instantiate is one; see Engine::BuildScope), or pass them to the
+// constructor. Outside a scope, AddComponent runs Awake/OnEnable before it returns.
 // No lifecycle callback reaches a component after its object was deactivated or destroyed, until
 // it is activated again (scheduled calls are the one exception; see scheduled_calls.hpp).
 
