@@ -200,6 +200,15 @@ void SdlHost::SetFramePacing(int framesPerSecond, bool vsync) {
   _pacer->SetTarget(fps);
 }
 
+void SdlHost::ApplyAppControl(const AppControl& control) {
+  if (_appControlApplied && control.Revision() == _appControlRevision) return;
+  _appControlApplied = true;
+  _appControlRevision = control.Revision();
+  SetFramePacing(control.TargetFrameRate() > 0 ? control.TargetFrameRate() : 0,
+                 control.VSyncCount() != 0);
+  _input->SetMultiTouch(control.MultiTouchEnabled());
+}
+
 void SdlHost::WaitForNextFrame() { _pacer->Wait(); }
 
 double SdlHost::NowSeconds() const {

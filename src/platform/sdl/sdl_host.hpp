@@ -11,10 +11,12 @@
 //
 // No SDL callback calls game code; everything crosses as plain data.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/app_control.hpp"
 #include "host/draw_list.hpp"
 #include "host/input_events.hpp"
 #include "host/sprite.hpp"
@@ -71,6 +73,10 @@ class SdlHost {
   // Frame pacing: framesPerSecond > 0 paces to it, 0 is uncapped with vertical sync (if the
   // renderer has none, it paces to the display's refresh rate so the loop never spins).
   void SetFramePacing(int framesPerSecond, bool vsync);
+  // Applies the game's frame-rate, vertical-sync and multi-touch requests when they changed
+  // since the last call: a target frame rate above 0 paces to it, anything else runs uncapped;
+  // a vsync count of 0 turns vertical sync off, any other value (or the platform default) on.
+  void ApplyAppControl(const AppControl& control);
   void WaitForNextFrame();
   // Seconds since Init from the high-resolution counter; never decreases.
   double NowSeconds() const;
@@ -108,6 +114,8 @@ class SdlHost {
   int _reportedWidth = 0;
   int _reportedHeight = 0;
   unsigned long long _startTicks = 0;
+  std::uint32_t _appControlRevision = 0;
+  bool _appControlApplied = false;
 };
 
 }  // namespace hs

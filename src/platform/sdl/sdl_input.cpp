@@ -187,6 +187,11 @@ void SdlInput::TranslateFinger(const SDL_Event& e, std::vector<InputEvent>& out)
   }
   if (e.type == SDL_FINGERDOWN) {
     if (id < 0) {
+      if (!_multiTouch) {
+        for (const bool used : _fingerUsed) {
+          if (used) return;  // one finger is already down
+        }
+      }
       for (int i = 0; i < kMaxFingers && id < 0; ++i) {
         if (!_fingerUsed[i]) id = i;
       }

@@ -32,6 +32,9 @@ class SdlInput {
   // Appends the events `e` produces to `out`.
   void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
   bool Paused() const { return _paused; }
+  // With multi-touch off only one finger at a time is reported; others are ignored until they
+  // lift.
+  void SetMultiTouch(bool enabled) { _multiTouch = enabled; }
 
  private:
   void TranslateWindow(const SDL_Event& e, std::vector<InputEvent>& out);
@@ -52,6 +55,7 @@ class SdlInput {
   bool _background = false;
   bool _paused = false;
   bool _quitSent = false;
+  bool _multiTouch = true;
 
   std::int64_t _fingers[kMaxFingers] = {};  // SDL finger id per small id
   bool _fingerUsed[kMaxFingers] = {};

@@ -124,6 +124,20 @@ TEST_F(SdlInputTest, FingersAndTheMouseArriveInPixelsFromTheBottomLeft) {
   EXPECT_EQ(again[0].touch.fingerId, 0);
 }
 
+TEST_F(SdlInputTest, WithMultiTouchOffOnlyOneFingerAtATimeIsReported) {
+  AppControl control;
+  control.SetMultiTouchEnabled(false);
+  host.ApplyAppControl(control);
+  PushFinger(SDL_FINGERDOWN, 5, 0.1f, 0.1f);
+  PushFinger(SDL_FINGERDOWN, 6, 0.2f, 0.2f);  // ignored while 5 is down
+  PushFinger(SDL_FINGERUP, 6, 0.2f, 0.2f);
+  PushFinger(SDL_FINGERUP, 5, 0.1f, 0.1f);
+  PushFinger(SDL_FINGERDOWN, 7, 0.3f, 0.3f);
+  int touches = 0;
+  for (const InputEvent& e : Poll()) touches += e.kind == InputEventKind::Touch;
+  EXPECT_EQ(touches, 3);
+}
+
 TEST_F(SdlInputTest, KeysAndGamepadMapToGameKeysAndTheStickToAnAxis) {
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK);
