@@ -1,0 +1,41 @@
+#pragma once
+// The platform services one game process runs with, gathered so the app can hand them to the
+// scene builders (which pass each on to the components that need it, by constructor).
+//
+// The app owns every service and keeps it alive for the whole process; a member left null is a
+// service this run does without (a test that needs no HTTP, say), and a builder that needs it
+// reports that clearly instead of crashing.
+
+namespace hs {
+
+class Storage;
+class Crypto;
+class LocalClock;
+class DeviceInfo;
+class UrlOpener;
+class HttpClient;
+class PictureDecoder;
+class Vibrator;
+class AppControl;
+class Audio;
+class ITextMeasurer;
+class Settings;
+struct AppInfo;
+
+struct PlatformServices {
+  Storage* storage = nullptr;           // the persistent data folder
+  Crypto* crypto = nullptr;             // SHA-256, Base64
+  LocalClock* localClock = nullptr;     // local date and time
+  DeviceInfo* device = nullptr;         // device facts, reachability
+  UrlOpener* urlOpener = nullptr;       // addresses opened outside the game
+  HttpClient* http = nullptr;           // GET requests, polled once per frame by the app
+  PictureDecoder* pictures = nullptr;   // downloaded icons
+  Vibrator* vibrator = nullptr;
+  AppControl* appControl = nullptr;     // frame-rate cap, vsync, quit
+  Audio* audio = nullptr;               // clips, sources, listener volume
+  ITextMeasurer* textMeasurer = nullptr;
+  const Settings* settings = nullptr;   // tunables (util/settings.hpp)
+  const AppInfo* appInfo = nullptr;     // product name, version, platform
+};
+
+}  // namespace hs
