@@ -65,7 +65,8 @@ class SdlInputTest : public ::testing::Test {
 
 TEST_F(SdlInputTest, TheFirstPollReportsTheOutputSize) {
   SdlHost fresh;
-  host.Shutdown();
+  host.Shutdown();  // the last SDL user quits SDL, which forgets its hints
+  test::UseHeadlessSdlDrivers();
   ASSERT_TRUE(fresh.Init({.software = true, .fontDir = HS_BINARY_DIR "/assets/fonts"}));
   std::vector<InputEvent> events;
   fresh.PollEvents(events);
