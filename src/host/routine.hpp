@@ -3,7 +3,7 @@
 //
 //   Routine Blink(int times) {            // a member of your component
 //     for (int i = 0; i < times; ++i) {
-//       Object().SetActive(false);        // (careful: deactivating the owner stops the routine)
+//       _visible = !_visible;
 //       co_await WaitSeconds{0.2f};       // game time, frozen at time scale 0
 //       co_await WaitSecondsRealtime{0.1f};
 //       co_await WaitFrame{};
@@ -12,6 +12,10 @@
 //     }
 //   }
 //   RoutineHandle h = StartRoutine(Blink(3));
+//
+// Parameters are copied into the coroutine frame; references and pointers must outlive the
+// routine. A lambda used as a coroutine must not capture anything (its captures die with the
+// lambda object, before the routine resumes): pass what it needs as parameters.
 //
 // Rules:
 // - StartRoutine runs the first step synchronously, up to the first co_await.
