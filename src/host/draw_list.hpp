@@ -172,7 +172,8 @@ class DrawList {
   Color clearColor = Color::Black();
   CameraView camera;
 
-  // Empties the list for the next frame; keeps every buffer's capacity.
+  // Empties the list for the next frame (clear colour black, default camera); keeps every
+  // buffer's capacity.
   void Clear();
 
   void AddSprite(const WorldSprite& sprite);
