@@ -74,13 +74,16 @@ class SaveGameController : public SingletonComponent<SaveGameController> {
   // Reads one file into the record, running the digest and version checks.
   FileLoad LoadFile(std::string_view name);
   void SetAsideUnreadable();
+  // Keeps the current file as the previous one (when it is known good), then replaces it.
   Status WriteFile(const std::string& text);
+  std::string FilePath(std::string_view name) const;
 
   Storage& _storage;
   const Crypto& _crypto;
   std::string _applicationVersion;
   bool _hacked = false;
-  bool _erased = false;  // EraseGame ran in this process
+  bool _erased = false;         // EraseGame ran in this process
+  bool _mainFileGood = false;   // "GameData.dat" was loaded or written by this process
   hs::SaveGameData _saveGameData;
   Status _lastSaveStatus;
 };

@@ -1,0 +1,145 @@
+#include "progression/save_game_controller.hpp"
+
+#include <cerrno>
+#include <exception>
+#include <utility>
+
+#include "host/crypto.hpp"
+#include "host/log_stream.hpp"
+#include "host/storage.hpp"
+#include "progression/save_game_codec.hpp"
+
+namespace hs {
+
+SaveGameController::SaveGameController(Storage& storage, const Crypto& crypto,
+                                       std::string applicationVersion)
+    : SingletonComponent({.duplicate = SingletonRules::DuplicateRule::DestroyObject,
+                          .persistence = SingletonRules::Persistence::SurviveSceneLoads}),
+      _storage(storage),
+      _crypto(crypto),
+      _applicationVersion(std::move(applicationVersion)) {}
+
+void SaveGameController::Awake() { LoadGame(); }
+
+std::string SaveGameController::FilePath(std::string_view name) const {
+  std::string path = _storage.DataFolder();
+  path += '/';
+  path += name;
+  return path;
+}
+
+void SaveGameController::SaveGame() {
+  if (_hacked) return;
+  try {
+    _saveGameData.Version = _applicationVersion;
+    // The digest member lies outside the covered text, so its old value does not matter here.
+    const std::string firstText = SaveGameCodec::ToText(_saveGameData);
+    _saveGameData.HashOfContents = _crypto.Sha256Hex(SaveGameCodec::CoveredText(firstText));
+    _lastSaveStatus = WriteFile(SaveGameCodec::ToText(_saveGameData));
+  } catch (const std::exception& e) {
+    _lastSaveStatus = Error{e.what()};
+  }
+  if (!_lastSaveStatus) {
+    LogStream::LogError("Could not save the game to " + FilePath(kFileName) + ": " +
+                        _lastSaveStatus.Message() + " (the game goes on; the next save tries again)");
+  }
+}
+
+Status SaveGameController::WriteFile(const std::string& text) {
+  bool keptPrevious = false;
+  if (_mainFileGood && _storage.Exists(kFileName)) {
+    if (Status kept = _storage.Rename(kFileName, kPreviousFileName); !kept) return kept;
+    keptPrevious = true;
+  }
+  Status written = _storage.ReplaceAtomically(kFileName, text);
+  if (!written) {
+    // Put the old file back under its own name; should that fail too, the loader still finds
+    // it as the previous file.
+    if (keptPrevious) (void)_storage.Rename(kPreviousFileName, kFileName);
+    return written;
+  }
+  _mainFileGood = true;
+  return {};
+}
+
+void SaveGameController::LoadGame() {
+  switch (LoadFile(kFileName)) {
+    case FileLoad::Loaded:
+      _mainFileGood = true;
+      return;
+    case FileLoad::Unreadable:
+      SetAsideUnreadable();
+      break;
+    case FileLoad::Missing:
+      break;
+  }
+  _mainFileGood = false;
+  if (_storage.Exists(kPreviousFileName) && LoadFile(kPreviousFileName) == FileLoad::Loaded) {
+    LogStream::LogWarning("Loaded the previous save " + FilePath(kPreviousFileName) +
+                          " because " + std::string(kFileName) + " was missing or unreadable");
+    return;
+  }
+  EraseGame();
+}
+
+SaveGameController::FileLoad SaveGameController::LoadFile(std::string_view name) {
+  if (!_storage.Exists(name)) return FileLoad::Missing;
+  Result<std::string> text = _storage.ReadAll(name, kMaxFileBytes);
+  if (!text) {
+    if (text.Code() == ENOENT) return FileLoad::Missing;
+    LogStream::LogWarning("Could not read the save file " + FilePath(name) + ": " + text.Message());
+    return FileLoad::Unreadable;
+  }
+  Result<ParsedSave> parsed = SaveGameCodec::ParseText(text.Value());
+  if (!parsed) {
+    LogStream::LogWarning("The save file " + FilePath(name) + " is unreadable: " +
+                          parsed.Message());
+    return FileLoad::Unreadable;
+  }
+  const std::string digest = _crypto.Sha256Hex(SaveGameCodec::CoveredText(text.Value()));
+  ParsedSave& loaded = parsed.Value();
+  _saveGameData = std::move(loaded.record);
+  if (!loaded.hasHashOfContents || digest != _saveGameData.HashOfContents) {
+    _hacked = true;
+    LogStream::LogWarning("The save file " + FilePath(name) +
+                          " does not match its HashOfContents, so it was edited: the game uses its "
+                          "values but will not write the save file again until restarted");
+  }
+  if (_saveGameData.Version != _applicationVersion) _saveGameData.UIRateGameEnabled = true;
+  if (!loaded.repairs.empty()) {
+    std::string message = "The save file " + FilePath(name) + " had values the game corrected:";
+    for (const std::string& repair : loaded.repairs) message += "\n  " + repair;
+    LogStream::LogWarning(message);
+  }
+  return FileLoad::Loaded;
+}
+
+void SaveGameController::SetAsideUnreadable() {
+  const Status moved = _storage.Rename(kFileName, kUnreadableFileName);
+  if (moved) {
+    LogStream::LogWarning("Moved the unreadable save file aside as " +
+                          FilePath(kUnreadableFileName));
+  } else {
+    LogStream::LogError("Could not move the unreadable save file aside: " + moved.Message());
+  }
+}
+
+void SaveGameController::EraseGame() {
+  _saveGameData = hs::SaveGameData{};
+  if (_erased) {
+    LogStream::LogError("The save file was already erased once in this session; playing on with a "
+                        "new record in memory (later saves keep trying)");
+    return;
+  }
+  _erased = true;
+  SaveGame();
+  if (LoadFile(kFileName) == FileLoad::Loaded) {
+    _mainFileGood = true;
+    return;
+  }
+  _saveGameData = hs::SaveGameData{};
+  LogStream::LogError("Could not read back the new save file " + FilePath(kFileName) +
+                      "; playing on with a new record in memory (later saves keep trying)");
+}
+
+}  // namespace hs

@@ -1,0 +1,33 @@
+#include "progression/save_game_data.hpp"
+
+namespace hs {
+
+void SaveGameData::ResetGame() {
+  Score = 0;
+  HighScore = 0;
+  GamePlayCounter = 0;
+  GameOverScoreList = {};
+  AlphaModifier = 0.0f;
+  BackgroundMusicEnabled = true;
+  SoundEffectsEnabled = true;
+  BackgroundMusicVolume = kDefaultVolume;
+  SoundEffectsVolume = kDefaultVolume;
+  VibrateEnabled = true;
+  TutorialEnabled = true;
+  CrossPromotionUsedPidList = {};
+  AgeRangeType = hs::AgeRangeType::None;
+  Coin = 0;
+  CurrentEquippedShopItem = 0;
+  OwnShopItemArray = NewOwnShopItemArray();
+  CurrentMissionType = MissionType::Mission1;
+  MissionCounterArray.fill(0);
+  MissionClaimedCounterArray.fill(0);
+  // TODO(wire): MissionController::Instance->ResetAllMissionsAndStartAtFirstMission() when a
+  // mission controller exists (zeroes the catalogue's counters, makes Mission1 current, saves).
+  AdsTemporarilyDisabled = false;
+  AdsTemporarilyDisabledTimeLeft = kDefaultAdsTemporarilyDisabledTimeLeft;
+  // TODO(wire): UIShop::EquipShopItem() on the screen controller's shop screen, re-applying item
+  // 0's hair colour to the player.
+}
+
+}  // namespace hs

@@ -1,0 +1,343 @@
+#include "progression/save_game_controller.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/posix/posix_storage.hpp"
+#include "progression/save_game_codec.hpp"
+#include "save_fixture.hpp"
+#include "support/temp_folder.hpp"
+
+namespace hs::test {
+namespace {
+
+const std::string kMain(SaveGameController::kFileName);
+const std::string kPrevious(SaveGameController::kPreviousFileName);
+const std::string kUnreadable(SaveGameController::kUnreadableFileName);
+
+std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << "no '" << from << "' in the file";
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+std::string ShellOutput(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+TEST(SaveFileOnDisk, FirstLaunchWritesADigestThatSha256sumAgreesWith) {
+  testing::TempFolder folder;
+  ASSERT_FALSE(folder.Path().empty());
+  PosixStorage storage(folder.Path());
+  OpenSslCrypto crypto;
+  std::string text;
+  {
+    SaveLaunch first(storage, crypto);
+    EXPECT_FALSE(first.Controller().Hacked());
+    EXPECT_EQ(first.Data().Version, kVersion);
+    auto read = storage.ReadAll(kMain, 1 << 20);
+    ASSERT_TRUE(read) << read.Message();
+    text = read.Value();
+  }
+  const std::string prefix = SaveGameCodec::CoveredText(text);
+  ASSERT_TRUE(prefix.ends_with("\"HashOfContents"));
+  ASSERT_EQ(text.rfind("HashOfContents") + 14, prefix.size());
+  const std::string prefixPath = folder.Path() + "/prefix.txt";
+  std::ofstream(prefixPath, std::ios::binary) << prefix;
+  const std::string sum = ShellOutput("sha256sum '" + prefixPath + "'").substr(0, 64);
+  ASSERT_EQ(sum.size(), 64u) << "sha256sum did not run";
+
+  SaveLaunch second(storage, crypto);
+  EXPECT_EQ(second.Data().HashOfContents, sum);
+  EXPECT_FALSE(second.Controller().Hacked());
+  SaveGameData fresh;
+  fresh.Version = kVersion;
+  fresh.HashOfContents = sum;
+  EXPECT_EQ(second.Data(), fresh);
+}
+
+TEST_F(SaveTest, SavedFileHoldsEveryMemberInOrderWithTheDigestLast) {
+  Launch();
+  const std::string text = MainFile();
+  const char* order[] = {"Version", "Score", "HighScore", "GamePlayCounter", "GameOverScoreList",
+                         "AlphaModifier", "BackgroundMusicEnabled", "SoundEffectsEnabled",
+                         "BackgroundMusicVolume", "SoundEffectsVolume", "VibrateEnabled",
+                         "TutorialEnabled", "CrossPromotionUsedPidList", "AgeRangeType",
+                         "UIRateGameEnabled", "UIRateGameNextShowTime", "Coin",
+                         "CurrentEquippedShopItem", "OwnShopItemArray", "CurrentMissionType",
+                         "MissionCounterArray", "MissionClaimedCounterArray", "AdsDelayCounter",
+                         "AdsTemporarilyDisabled", "AdsTemporarilyDisabledTimeLeft",
+                         "HashOfContents"};
+  std::size_t at = 0;
+  for (const char* key : order) {
+    const std::size_t found = text.find("\n    \"" + std::string(key) + "\": ", at);
+    ASSERT_NE(found, std::string::npos) << key << " missing or out of order";
+    at = found;
+  }
+  EXPECT_NE(text.find("\"AdsTemporarilyDisabledTimeLeft\": \"03/27/2001 04:13:10 PM\""),
+            std::string::npos);
+  EXPECT_TRUE(text.ends_with("\"\n}") || text.ends_with("\"}")) << text.substr(text.size() - 10);
+}
+
+TEST_F(SaveTest, EditedFilesAreFlaggedUsedAndNeverWrittenAgain) {
+  struct Edit {
+    const char* what;
+    std::string (*apply)(const std::string&);
+  };
+  const Edit edits[] = {
+      {"one digit of Coin",
+       [](const std::string& t) { return ReplaceOnce(t, "\"Coin\": 120,", "\"Coin\": 920,"); }},
+      {"only the digest",
+       [](const std::string& t) {
+         const std::size_t at = t.rfind("\": \"") + 4;  // the digest's first digit
+         std::string edited = t;
+         edited[at] = edited[at] == '0' ? '1' : '0';
+         return edited;
+       }},
+      {"white space before the key",
+       [](const std::string& t) { return ReplaceOnce(t, "\"Score\": 0,", "\"Score\":  0,"); }},
+      {"no digest at all",
+       [](const std::string& t) { return t.substr(0, t.rfind(",\n")) + "\n}"; }},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.what);
+    storage = MemoryStorage();
+    Launch().Data().Coin = 120;
+    launch->Controller().SaveGame();
+    const std::string edited = edit.apply(MainFile());
+    storage.SetFile(kMain, edited);
+    const int replaces = storage.ReplaceCount();
+
+    SaveLaunch& second = Launch();
+    EXPECT_TRUE(second.Controller().Hacked());
+    EXPECT_EQ(second.Data().Coin, std::string(edit.what) == "one digit of Coin" ? 920 : 120);
+    second.Data().Coin += 5;
+    second.Controller().SaveGame();
+    second.Data().ResetGame();
+    second.Controller().SaveGame();
+    EXPECT_EQ(MainFile(), edited);
+    EXPECT_EQ(storage.ReplaceCount(), replaces);
+    EXPECT_TRUE(log.AnyContains(log.warnings, "does not match its HashOfContents"));
+    // The next launch is flagged again: the file still holds the edit.
+    EXPECT_TRUE(Launch().Controller().Hacked());
+  }
+}
+
+TEST_F(SaveTest, UnreadableFileFallsBackToThePreviousGoodSaveAndIsKeptAside) {
+  const std::string bad[] = {"{ \"Version\": \"1.4.0\", \"Score\": ", "", "not json at all",
+                             "[1, 2, 3]", "{\"Coin\": 1e999}",
+                             std::string(SaveGameController::kMaxFileBytes + 1, ' ')};
+  for (const std::string& contents : bad) {
+    SCOPED_TRACE(contents.substr(0, 40));
+    storage = MemoryStorage();
+    Launch().Data().Coin = 7;
+    launch->Controller().SaveGame();  // the first file is now the previous one
+    launch->Data().Coin = 8;
+    launch->Controller().SaveGame();
+    ASSERT_NE(PreviousFile().find("\"Coin\": 7,"), std::string::npos);
+    storage.SetFile(kMain, contents);
+
+    SaveLaunch& second = Launch();
+    EXPECT_FALSE(second.Controller().Hacked());
+    EXPECT_EQ(second.Data().Coin, 7);
+    EXPECT_EQ(storage.File(kUnreadable), contents);
+    EXPECT_FALSE(storage.File(kMain).has_value());
+    EXPECT_TRUE(log.AnyContains(log.warnings, "Loaded the previous save"));
+    second.Controller().SaveGame();
+    EXPECT_NE(MainFile().find("\"Coin\": 7,"), std::string::npos);
+  }
+}
+
+TEST_F(SaveTest, UnreadableFileWithoutABackupStartsFreshButKeepsTheBadFile) {
+  storage.SetFile(kMain, "{\"Coin\": 55, \"Score\": ");
+  SaveLaunch& first = Launch();
+  EXPECT_FALSE(first.Controller().Hacked());
+  EXPECT_EQ(first.Data().Coin, 0);
+  EXPECT_EQ(storage.File(kUnreadable), "{\"Coin\": 55, \"Score\": ");
+  EXPECT_NE(MainFile().find("\"Coin\": 0,"), std::string::npos);
+  EXPECT_FALSE(Launch().Controller().Hacked());
+}
+
+TEST_F(SaveTest, MissingFileWithAPreviousOneLoadsThePreviousOne) {
+  Launch().Data().HighScore = 33;
+  launch->Controller().SaveGame();
+  launch->Controller().SaveGame();
+  ASSERT_TRUE(storage.Remove(kMain));  // as a kill between keeping the previous and replacing
+  EXPECT_EQ(Launch().Data().HighScore, 33);
+  EXPECT_FALSE(launch->Controller().Hacked());
+}
+
+TEST_F(SaveTest, EraseRunsAtMostOncePerStartEvenWhenNothingCanBeWritten) {
+  storage.InjectFault(MemoryStorage::FaultStep::Write, ENOSPC, /*sticky=*/true);
+  SaveLaunch& first = Launch();
+  EXPECT_EQ(first.Data(), SaveGameData{});
+  EXPECT_FALSE(first.Controller().Hacked());
+  EXPECT_TRUE(log.AnyContains(log.errors, "Could not read back the new save file"));
+  first.Controller().LoadGame();  // still nothing on disk: no second erase
+  EXPECT_TRUE(log.AnyContains(log.errors, "already erased once"));
+  EXPECT_EQ(storage.ReplaceCount(), 0);
+
+  storage.ClearFault();
+  first.Data().Coin = 3;
+  first.Controller().SaveGame();  // later saves keep trying
+  EXPECT_TRUE(first.Controller().LastSaveStatus());
+  EXPECT_EQ(Launch().Data().Coin, 3);
+}
+
+TEST_F(SaveTest, FailedSaveLeavesRecordAndFileAsTheyWere) {
+  for (auto step : {MemoryStorage::FaultStep::Write, MemoryStorage::FaultStep::Sync,
+                    MemoryStorage::FaultStep::Rename}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    storage = MemoryStorage();
+    Launch().Data().Coin = 10;
+    launch->Controller().SaveGame();
+    const std::string before = MainFile();
+    log.errors.clear();
+
+    launch->Data().Coin = 11;
+    storage.InjectFault(step, ENOSPC);
+    launch->Controller().SaveGame();  // never throws into the caller
+    EXPECT_FALSE(launch->Controller().LastSaveStatus());
+    EXPECT_EQ(launch->Data().Coin, 11);
+    EXPECT_EQ(MainFile(), before);
+    EXPECT_TRUE(log.AnyContains(log.errors, "Could not save the game"));
+    EXPECT_EQ(Launch().Data().Coin, 10);
+  }
+}
+
+TEST_F(SaveTest, EverySaveKeepsTheFileBeforeItAsThePreviousOne) {
+  Launch().Data().Score = 1;
+  launch->Controller().SaveGame();
+  const std::string first = MainFile();
+  launch->Data().Score = 2;
+  launch->Controller().SaveGame();
+  EXPECT_EQ(PreviousFile(), first);
+  EXPECT_NE(MainFile().find("\"Score\": 2,"), std::string::npos);
+}
+
+TEST_F(SaveTest, UntrustedValuesAreMadeSafeWithoutTouchingTheFileOrTheDigestCheck) {
+  SaveGameData weird;
+  weird.Version = kVersion;
+  std::string text = SaveGameCodec::ToText(weird);
+  text = ReplaceOnce(text, "\"CurrentMissionType\": 0", "\"CurrentMissionType\": 99");
+  text = ReplaceOnce(text, "\"AgeRangeType\": 0", "\"AgeRangeType\": 7");
+  text = ReplaceOnce(text, "\"BackgroundMusicVolume\": 0.75", "\"BackgroundMusicVolume\": null");
+  text = ReplaceOnce(text, "\"SoundEffectsVolume\": 0.75", "\"SoundEffectsVolume\": 3.5");
+  text = ReplaceOnce(text, "\"UIRateGameNextShowTime\": 0", "\"UIRateGameNextShowTime\": -5");
+  std::string shortArray = "[true, false, true]";
+  std::string longArray = "[1";
+  for (int i = 1; i < 70; ++i) longArray += ", 1";
+  longArray += "]";
+  const std::size_t own = text.find("\"OwnShopItemArray\": [");
+  text.replace(own, text.find(']', own) + 1 - own, "\"OwnShopItemArray\": " + shortArray);
+  const std::size_t counters = text.find("\"MissionCounterArray\": [");
+  text.replace(counters, text.find(']', counters) + 1 - counters,
+               "\"MissionCounterArray\": " + longArray);
+  text = ReplaceOnce(text, "\"Score\": 0,", "\"Score\": 0, \"Unknown\": {\"x\": [1]},");
+  text = ReplaceOnce(text, "    \"HighScore\": 0,\n", "");
+  // Signed as the game would sign it, so only the normalising is under test.
+  const std::string digest = crypto.Sha256Hex(SaveGameCodec::CoveredText(text));
+  text.replace(text.rfind("\"\"") + 1, 0, digest);
+  storage.SetFile(kMain, text);
+
+  SaveLaunch& first = Launch();
+  EXPECT_FALSE(first.Controller().Hacked());
+  const SaveGameData& r = first.Data();
+  EXPECT_EQ(r.CurrentMissionType, MissionType::Mission1);
+  EXPECT_EQ(r.AgeRangeType, AgeRangeType::None);
+  EXPECT_EQ(r.BackgroundMusicVolume, 0.75f);
+  EXPECT_EQ(r.SoundEffectsVolume, 1.0f);
+  EXPECT_EQ(r.UIRateGameNextShowTime, 0);
+  EXPECT_TRUE(r.OwnShopItemArray[0]);
+  EXPECT_FALSE(r.OwnShopItemArray[1]);
+  EXPECT_TRUE(r.OwnShopItemArray[2]);
+  EXPECT_FALSE(r.OwnShopItemArray[3]);
+  EXPECT_FALSE(r.OwnShopItemArray[49]);
+  EXPECT_EQ(r.MissionCounterArray[49], 1);
+  EXPECT_EQ(r.HighScore, 0);
+  EXPECT_EQ(MainFile(), text);  // loading never rewrites
+  EXPECT_TRUE(log.AnyContains(log.warnings, "MissionCounterArray: 70 elements, cut to 50"));
+  EXPECT_TRUE(log.AnyContains(log.warnings, "OwnShopItemArray: 3 elements, padded to 50"));
+}
+
+TEST_F(SaveTest, OlderVersionOnlyReopensTheRatePromptAndTheNextSaveWritesTheNewVersion) {
+  SaveLaunch& old = Launch("1.3.9");
+  old.Data().UIRateGameEnabled = false;
+  old.Data().Coin = 42;
+  old.Data().UIRateGameNextShowTime = 638000000000000000;
+  old.Controller().SaveGame();
+  SaveGameData stored = old.Data();
+
+  SaveLaunch& now = Launch("1.4.0");
+  EXPECT_FALSE(now.Controller().Hacked());
+  EXPECT_TRUE(now.Data().UIRateGameEnabled);
+  stored.UIRateGameEnabled = true;
+  EXPECT_EQ(now.Data(), stored);  // Version still the stored "1.3.9" until the next save
+  now.Controller().SaveGame();
+  EXPECT_NE(MainFile().find("\"Version\": \"1.4.0\""), std::string::npos);
+}
+
+TEST_F(SaveTest, ResetGameKeepsTheAdvertisingAndRatePromptMembers) {
+  SaveGameData& r = Launch().Data();
+  r.Score = 5;
+  r.HighScore = 90;
+  r.GamePlayCounter = 12;
+  r.GameOverScoreList = {5, 90};
+  r.AlphaModifier = 0.3f;
+  r.BackgroundMusicEnabled = false;
+  r.SoundEffectsVolume = 0.1f;
+  r.TutorialEnabled = false;
+  r.CrossPromotionUsedPidList = {4};
+  r.AgeRangeType = AgeRangeType::EighteenAndOlder;
+  r.UIRateGameEnabled = false;
+  r.UIRateGameNextShowTime = 1234;
+  r.Coin = 300;
+  r.CurrentEquippedShopItem = 4;
+  r.OwnShopItemArray[4] = true;
+  r.CurrentMissionType = MissionType::Mission9;
+  r.MissionCounterArray[8] = 3;
+  r.MissionClaimedCounterArray[2] = 1;
+  r.AdsDelayCounter = 0;
+  r.AdsTemporarilyDisabled = true;
+  r.AdsTemporarilyDisabledTimeLeft = "12/01/2026 09:00:00 AM";
+  launch->Controller().SaveGame();
+  const SaveGameData saved = r;
+
+  r.ResetGame();
+  SaveGameData expected;
+  expected.Version = saved.Version;
+  expected.HashOfContents = saved.HashOfContents;
+  expected.UIRateGameEnabled = false;
+  expected.UIRateGameNextShowTime = 1234;
+  expected.AdsDelayCounter = 0;
+  EXPECT_EQ(r, expected);
+  EXPECT_TRUE(r.OwnShopItemArray[0]);
+  EXPECT_EQ(r.CurrentEquippedShopItem, 0);
+}
+
+TEST_F(SaveTest, DuplicateControllerRemovesItselfAndLoadsNothing) {
+  SaveLaunch& first = Launch();
+  first.Data().Coin = 77;
+  const int replaces = storage.ReplaceCount();
+  auto& second = first.GetEngine().CreateObject("Another").AddComponent<SaveGameController>(
+      storage, crypto, kVersion);
+  EXPECT_FALSE(second.HasAwoken());
+  EXPECT_EQ(SaveGameController::Instance, &first.Controller());
+  EXPECT_EQ(storage.ReplaceCount(), replaces);
+  EXPECT_EQ(first.Data().Coin, 77);
+}
+
+}  // namespace
+}  // namespace hs::test
