@@ -1,0 +1,96 @@
+#pragma once
+// Plays an AnimatorController on a scene object: the current state and its clip time, the
+// parameter values, transitions, events and state behaviours (rules in animator_controller.hpp).
+// Stepped by the AnimationSystem in the Late stage on game time (or on real time with
+// UpdateMode::UnscaledTime, for animations that run while the game is paused). A disabled
+// animator, or one on an inactive object, does not advance; it keeps its state and parameters
+// and goes on from there when enabled again.
+//
+// Output: CurrentSprite() is the current state's frame; when the state has frames and the object
+// carries a SpriteRenderer, the animator sets its sprite each step.
+//
+// Play(state) switches at once (OnStateExit of the old state's behaviours, OnStateEnter of the
+// new one's) and restarts nothing when that state is already playing; Play(state, time) always
+// jumps. Unknown state or parameter names are logged as warnings and change nothing.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "host/animated_component.hpp"
+#include "host/sprite.hpp"
+
+namespace hs {
+
+class AnimatorController;
+
+class Animator final : public AnimatedComponent {
+ public:
+  enum class UpdateMode { GameTime, UnscaledTime };
+  static constexpr int kMaxTransitionsPerStep = 16;  // guards a loop of zero-time transitions
+  static constexpr int kMaxLoopsPerStep = 1000;       // event loops walked in one step
+
+  Animator();
+  explicit Animator(std::shared_ptr<const AnimatorController> controller);
+  ~Animator() override;
+
+  // Resets to the controller's default state and parameter values (no behaviour is told).
+  void SetController(std::shared_ptr<const AnimatorController> controller);
+  const AnimatorController* Controller() const { return _controller.get(); }
+
+  void Play(std::string_view stateName);
+  void Play(std::string_view stateName, float normalizedTime);
+
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+
+  // "" without a controller.
+  std::string_view CurrentStateName() const;
+  bool IsInState(std::string_view name) const { return CurrentStateName() == name; }
+  // Seconds of clip time / clip length; counts loops (1.5 = half-way through the second loop);
+  // 1 for a zero-length clip.
+  float NormalizedTime() const;
+  // The current frame; kNoSprite when the state has none.
+  SpriteId CurrentSprite() const;
+
+  UpdateMode GetUpdateMode() const { return _updateMode; }
+  void SetUpdateMode(UpdateMode mode) { _updateMode = mode; }
+  float Speed() const { return _speed; }
+  void SetSpeed(float speed) { _speed = speed; }  // negative counts as 0
+
+  // Runs `seconds` of animator time now (what the Late stage does each frame). Does nothing
+  // while the animator is disabled or its object inactive.
+  void Advance(float seconds);
+  void Animate(const Time& time) override;
+
+ private:
+  struct Choice {
+    int transition = -1;
+    double offset = 0.0;  // clip seconds from now
+  };
+
+  int Parameter(std::string_view name, bool trigger, const char* operation) const;
+  Choice ChooseTransition(bool instantUsed) const;
+  bool ConditionsHold(int transition) const;
+  double ExitOffset(float exitTime, bool& reachable) const;
+  // Moves the play-head, firing events on the way; false when an event switched the state,
+  // disabled the animator or changed the controller.
+  bool AdvanceClip(double clipSeconds);
+  void SwitchTo(int state, double clipTime);
+  void ConsumeTriggers(int transition);
+  void ShowFrame();
+
+  std::shared_ptr<const AnimatorController> _controller;
+  std::vector<std::uint8_t> _parameters;
+  int _state = -1;
+  double _time = 0.0;     // clip seconds in the current state
+  bool _fresh = false;    // entered and not advanced yet: events at the entry time are due
+  std::uint32_t _switches = 0;
+  UpdateMode _updateMode = UpdateMode::GameTime;
+  float _speed = 1.0f;
+};
+
+}  // namespace hs

@@ -1,0 +1,268 @@
+#include <memory>
+#include <string>
+
+#include "engine_fixture.hpp"
+#include "host/animation_system.hpp"
+#include "host/animator.hpp"
+#include "host/animator_controller.hpp"
+
+namespace hs::test {
+namespace {
+
+using Type = AnimatorController::ParameterType;
+using If = AnimatorController::ConditionMode;
+
+class StopAttacking : public StateMachineBehaviour {
+ public:
+  void OnStateExit(Animator& animator) override {
+    animator.SetBool("Attacking", false);
+    ++exits;
+  }
+  int exits = 0;
+};
+
+// Stands in for the character that owns the animator on a child object.
+class Body : public Component {
+ public:
+  void PoolZombie() { ++pooled; }
+  void Step() { ++steps; }
+  int pooled = 0;
+  int steps = 0;
+};
+
+class AnimatorTest : public EngineTest {
+ protected:
+  AnimationSystem animation{engine};
+  std::shared_ptr<StopAttacking> stopAttacking = std::make_shared<StopAttacking>();
+
+  std::shared_ptr<const AnimatorController> ZombieController() {
+    auto built = AnimatorController::Build({
+        .parameters = {{"Walk"}, {"Attacking"}, {"Died"}, {"Attack", Type::Trigger},
+                       {"idle", Type::Trigger}},
+        .states = {{.name = "Idle", .length = 0.5f},
+                   {.name = "Walk", .length = 0.25f,
+                    .events = {{.time = 0.25f, .name = "Step",
+                                .call = AnimatorController::CallInParents(&Body::Step)}}},
+                   {.name = "Attack", .length = 0.5f, .loop = false,
+                    .behaviours = {stopAttacking}},
+                   {.name = "Death", .length = 1.0f, .loop = false,
+                    .events = {{.time = 1.0f, .name = "PoolZombie",
+                                .call = AnimatorController::CallInParents(&Body::PoolZombie)}}}},
+        .transitions = {{.from = "", .to = "Death", .conditions = {{"Died", If::IsTrue}}},
+                        {.from = "Idle", .to = "Attack", .conditions = {{"Attack", If::Triggered}}},
+                        {.from = "Walk", .to = "Attack", .conditions = {{"Attack", If::Triggered}}},
+                        {.from = "Idle", .to = "Walk", .conditions = {{"Walk", If::IsTrue}}},
+                        {.from = "Walk", .to = "Idle", .conditions = {{"Walk", If::IsFalse}}},
+                        {.from = "Attack", .to = "Idle", .exitTime = 1.0f}},
+    });
+    EXPECT_TRUE(built.IsOk()) << built.Message();
+    return built.Value();
+  }
+
+  // A zombie-like pair: Body on the parent, the animator on a child.
+  Animator& MakeZombie(Body** body = nullptr) {
+    SceneObject& root = engine.CreateObject("zombie");
+    Body& b = root.AddComponent<Body>();
+    if (body != nullptr) *body = &b;
+    SceneObject& child = root.CreateChild("anims");
+    return child.AddComponent<Animator>(ZombieController());
+  }
+};
+
+TEST_F(AnimatorTest, ATriggerIsConsumedByTheTransitionThatUsesIt) {
+  Animator& a = MakeZombie();
+  EXPECT_EQ(a.CurrentStateName(), "Idle");
+  a.SetTrigger("Attack");
+  a.Advance(0.01f);
+  EXPECT_EQ(a.CurrentStateName(), "Attack");
+  a.Advance(0.6f);  // the clip ends, back to Idle by exit time; the trigger is spent
+  EXPECT_EQ(a.CurrentStateName(), "Idle");
+  a.Advance(0.01f);
+  EXPECT_EQ(a.CurrentStateName(), "Idle");
+  // A trigger nothing uses waits until something does, or until it is reset.
+  a.SetTrigger("idle");
+  a.Advance(1.0f);
+  a.SetTrigger("Attack");
+  a.ResetTrigger("Attack");
+  a.Advance(0.01f);
+  EXPECT_EQ(a.CurrentStateName(), "Idle");
+}
+
+TEST_F(AnimatorTest, LeavingAStateTellsItsBehaviourByTransitionAndByPlay) {
+  Animator& a = MakeZombie();
+  a.SetBool("Attacking", true);
+  a.SetTrigger("Attack");
+  a.Advance(0.01f);
+  EXPECT_TRUE(a.GetBool("Attacking"));
+  a.Advance(0.5f);
+  EXPECT_EQ(a.CurrentStateName(), "Idle");
+  EXPECT_FALSE(a.GetBool("Attacking"));
+  EXPECT_EQ(stopAttacking->exits, 1);
+  a.Play("Attack");
+  a.SetBool("Attacking", true);
+  a.Play("Attack");  // already playing: nothing restarts, nothing is left
+  EXPECT_EQ(stopAttacking->exits, 1);
+  a.Play("Walk");
+  EXPECT_FALSE(a.GetBool("Attacking"));
+  EXPECT_EQ(stopAttacking->exits, 2);
+}
+
+TEST_F(AnimatorTest, AClipEndEventFiresExactlyOnceWhateverTheStep) {
+  Body* body = nullptr;
+  Animator& a = MakeZombie(&body);
+  a.SetBool("Died", true);
+  a.Advance(0.0f);
+  EXPECT_EQ(a.CurrentStateName(), "Death");
+  a.Advance(1000.0f);
+  EXPECT_EQ(body->pooled, 1);
+  a.Advance(1000.0f);
+  EXPECT_EQ(body->pooled, 1);
+  EXPECT_EQ(a.CurrentStateName(), "Death");  // any-state transitions never re-enter themselves
+  // Frame by frame through the engine the end is passed once too.
+  Body* other = nullptr;
+  Animator& b = MakeZombie(&other);
+  b.SetBool("Died", true);
+  runner.RunFrames(120);
+  EXPECT_EQ(other->pooled, 1);
+}
+
+TEST_F(AnimatorTest, ALoopingClipFiresItsEventsOncePerLoopPassed) {
+  Body* body = nullptr;
+  Animator& a = MakeZombie(&body);
+  a.SetBool("Walk", true);
+  a.Play("Walk");
+  a.Advance(1.0f);  // four loops of 0.25 s, each ending with the event
+  EXPECT_EQ(body->steps, 4);
+  a.Advance(0.1f);
+  EXPECT_EQ(body->steps, 4);
+  a.Advance(0.15f);
+  EXPECT_EQ(body->steps, 5);
+  EXPECT_FLOAT_EQ(a.NormalizedTime(), 5.0f);
+}
+
+TEST_F(AnimatorTest, ADisabledAnimatorDoesNotAdvance) {
+  Animator& a = MakeZombie();
+  a.SetBool("Walk", true);
+  a.Play("Walk");
+  runner.RunFrames(3);
+  const float before = a.NormalizedTime();
+  EXPECT_GT(before, 0.0f);
+  a.SetEnabled(false);
+  a.SetTrigger("Attack");
+  runner.RunFrames(10);
+  a.Advance(1.0f);
+  EXPECT_FLOAT_EQ(a.NormalizedTime(), before);
+  EXPECT_EQ(a.CurrentStateName(), "Walk");
+  a.SetEnabled(true);
+  runner.Step();
+  EXPECT_EQ(a.CurrentStateName(), "Attack");
+  // An inactive object holds its animator still too.
+  a.Object().Parent()->SetActive(false);
+  const float held = a.NormalizedTime();
+  runner.RunFrames(5);
+  EXPECT_FLOAT_EQ(a.NormalizedTime(), held);
+}
+
+TEST_F(AnimatorTest, AnExitTimeTransitionHandsTheRestOfTheStepToTheNextState) {
+  Animator& a = MakeZombie();
+  a.Play("Attack");
+  a.Advance(0.75f);  // 0.5 s of attack, then 0.25 s of idle
+  EXPECT_EQ(a.CurrentStateName(), "Idle");
+  EXPECT_NEAR(a.NormalizedTime(), 0.5f, 1e-5f);
+}
+
+TEST_F(AnimatorTest, BoolTransitionsFireAtMostOneAtOncePerStep) {
+  auto built = AnimatorController::Build({
+      .parameters = {{"On"}},
+      .states = {{.name = "A"}, {.name = "B"}},
+      .transitions = {{.from = "A", .to = "B", .conditions = {{"On", If::IsTrue}}},
+                      {.from = "B", .to = "A", .conditions = {{"On", If::IsTrue}}}},
+  });
+  ASSERT_TRUE(built.IsOk()) << built.Message();
+  Animator& a = engine.CreateObject("a").AddComponent<Animator>(built.Value());
+  a.SetBool("On", true);
+  a.Advance(0.1f);
+  EXPECT_EQ(a.CurrentStateName(), "B");
+  a.Advance(0.1f);
+  EXPECT_EQ(a.CurrentStateName(), "A");
+}
+
+TEST_F(AnimatorTest, SpriteFramesAreSpreadOverTheClip) {
+  SpriteLibrary sprites;
+  const SpriteId f0 = sprites.Add({.name = "walk_0", .width = 1, .height = 1, .rgba = {0}});
+  const SpriteId f1 = sprites.Add({.name = "walk_1", .width = 1, .height = 1, .rgba = {0}});
+  auto built = AnimatorController::Build(
+      {.states = {{.name = "Walk", .length = 0.5f, .frames = {"walk_0", "walk_1"}},
+                  {.name = "Hold", .length = 0.5f, .loop = false, .frames = {"walk_0", "walk_1"}}}},
+      sprites);
+  ASSERT_TRUE(built.IsOk()) << built.Message();
+  Animator& a = engine.CreateObject("a").AddComponent<Animator>(built.Value());
+  EXPECT_EQ(a.CurrentSprite(), f0);
+  a.Advance(0.3f);
+  EXPECT_EQ(a.CurrentSprite(), f1);
+  a.Advance(0.3f);  // looped round
+  EXPECT_EQ(a.CurrentSprite(), f0);
+  a.Play("Hold");
+  a.Advance(5.0f);
+  EXPECT_EQ(a.CurrentSprite(), f1);  // a finished clip holds its last frame
+}
+
+TEST_F(AnimatorTest, UnscaledAnimatorsRunWhileTheGameIsPaused) {
+  Animator& paused = MakeZombie();
+  Animator& menu = MakeZombie();
+  menu.SetUpdateMode(Animator::UpdateMode::UnscaledTime);
+  for (Animator* a : {&paused, &menu}) {
+    a->SetBool("Walk", true);
+    a->Play("Walk");
+  }
+  engine.GetTime().SetTimeScale(0.0f);
+  runner.RunFrames(6);
+  EXPECT_FLOAT_EQ(paused.NormalizedTime(), 0.0f);
+  EXPECT_NEAR(menu.NormalizedTime(), 0.4f, 1e-4f);  // 6/60 s of a 0.25 s clip
+}
+
+TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing) {
+  Animator& a = MakeZombie();
+  a.Play("Fly");
+  a.SetBool("Jump", true);
+  a.SetBool("Attack", true);  // a trigger, not a bool
+  EXPECT_EQ(a.CurrentStateName(), "Idle");
+  EXPECT_FALSE(a.GetBool("Jump"));
+  int warnings = 0;
+  for (const auto& line : log.lines) warnings += line.kind == LogKind::Warning ? 1 : 0;
+  EXPECT_EQ(warnings, 4);
+}
+
+TEST_F(AnimatorTest, BuildRefusesBrokenControllersWithAMessage) {
+  using Description = AnimatorController::Description;
+  auto noop = [](Animator&) {};
+  struct Case {
+    const char* expect;
+    Description description;
+  };
+  const Case cases[] = {
+      {"no states", {}},
+      {"declared twice", {.states = {{.name = "A"}, {.name = "A"}}}},
+      {"unknown state 'B'", {.states = {{.name = "A"}}, .transitions = {{.from = "A", .to = "B", .exitTime = 1}}}},
+      {"neither conditions nor an exit time", {.states = {{.name = "A"}}, .transitions = {{.to = "A"}}}},
+      {"unknown parameter 'Go'",
+       {.states = {{.name = "A"}}, .transitions = {{.to = "A", .conditions = {{"Go", If::IsTrue}}}}}},
+      {"a trigger, as a bool",
+       {.parameters = {{"Fire", Type::Trigger}},
+        .states = {{.name = "A"}},
+        .transitions = {{.to = "A", .conditions = {{"Fire", If::IsTrue}}}}}},
+      {"outside its clip",
+       {.states = {{.name = "A", .length = 1, .events = {{.time = 2, .name = "E", .call = noop}}}}}},
+      {"not loaded", {.states = {{.name = "A", .frames = {"no_such_sprite"}}}}},
+      {"negative", {.states = {{.name = "A", .length = -1}}}},
+      {"default state 'Z'", {.states = {{.name = "A"}}, .defaultState = "Z"}},
+  };
+  for (const Case& c : cases) {
+    auto built = AnimatorController::Build(c.description, SpriteLibrary{});
+    ASSERT_FALSE(built.IsOk()) << c.expect;
+    EXPECT_NE(built.Message().find(c.expect), std::string::npos) << built.Message();
+  }
+}
+
+}  // namespace
+}  // namespace hs::test
