@@ -1,0 +1,29 @@
+#include "host/canvas_group.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/scene_object.hpp"
+
+namespace hs {
+
+void CanvasGroup::SetAlpha(float alpha) {
+  _alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 0.0f;
+}
+
+CanvasGroup::Effect CanvasGroup::EffectOn(const SceneObject& object) {
+  Effect effect;
+  for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
+    for (int i = 0; i < o->ComponentCount(); ++i) {
+      auto* group = dynamic_cast<const CanvasGroup*>(o->GetComponentAt(i));
+      if (group == nullptr || !group->Enabled() || group->IsDestroyed()) continue;
+      effect.alpha *= group->_alpha;
+      effect.interactable = effect.interactable && group->_interactable;
+      effect.blocksRaycasts = effect.blocksRaycasts && group->_blocksRaycasts;
+      if (group->_ignoreParentGroups) return effect;
+    }
+  }
+  return effect;
+}
+
+}  // namespace hs

@@ -1,0 +1,68 @@
+#pragma once
+// Builds the frame's DrawList in the engine's Draw stage (the last step of a frame) and owns
+// it; the app hands List() to the renderer after each Step.
+//
+//   1. camera      the main camera (Camera::Main): centre, half-height, clear colour; the
+//                  DrawList defaults without one
+//   2. world pass  DrawWorld on every active, enabled IWorldDrawable (SpriteRenderer,
+//                  particles, ...) in hierarchy order, then the world hooks in the order added
+//   3. canvas pass the root canvases by sort order (canvas.hpp), each fitted to the screen
+//                  first; in each, every active, enabled Graphic in hierarchy order, with the
+//                  alpha of its canvas groups
+//
+// Memory: the list and the scratch lists keep their capacity, so a warm frame with the same
+// content allocates nothing.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "host/draw_list.hpp"
+#include "host/frame_stage.hpp"
+
+namespace hs {
+
+class Canvas;
+class Engine;
+class Graphic;
+class SceneObject;
+class SpriteLibrary;
+
+class DrawListBuilder : public IFrameStage {
+ public:
+  using HookId = std::uint32_t;  // 0 is never issued
+  using WorldHook = std::function<void(DrawList&)>;
+
+  // Adds itself to the engine's Draw stage; removes itself when destroyed. Sprites are looked up
+  // in `sprites` (sizes of sprite renderers).
+  explicit DrawListBuilder(Engine& engine);
+  DrawListBuilder(Engine& engine, const SpriteLibrary& sprites);
+  ~DrawListBuilder() override;
+  DrawListBuilder(const DrawListBuilder&) = delete;
+  DrawListBuilder& operator=(const DrawListBuilder&) = delete;
+
+  // The list of the latest frame.
+  const DrawList& List() const { return _list; }
+
+  // Extra world drawing that is not a component (called after the IWorldDrawables).
+  HookId AddWorldHook(WorldHook hook);
+  void RemoveWorldHook(HookId id);
+
+  // Rebuilds the list now (the Draw stage calls it).
+  void Build();
+  void RunStage(Engine& engine) override;
+
+ private:
+  void DrawWorldObjects(const SceneObject& object);
+
+  Engine& _engine;
+  const SpriteLibrary& _sprites;
+  StageId _stage = 0;
+  DrawList _list;
+  std::vector<std::pair<HookId, WorldHook>> _hooks;
+  HookId _lastHook = 0;
+  std::vector<Canvas*> _canvases;
+  std::vector<Graphic*> _graphics;
+};
+
+}  // namespace hs

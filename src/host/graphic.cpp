@@ -1,0 +1,47 @@
+#include "host/graphic.hpp"
+
+#include <cmath>
+
+#include "host/canvas.hpp"
+#include "host/rect_transform.hpp"
+#include "host/scene_object.hpp"
+
+namespace hs {
+
+Graphic::Graphic(bool raycastTarget)
+    : _rect(&RectTransform::Attach(Object())), _raycastTarget(raycastTarget) {}
+
+Canvas* Graphic::GetCanvas() const {
+  Canvas* found = nullptr;
+  for (const SceneObject* o = &Object(); o != nullptr; o = o->Parent()) {
+    if (Canvas* c = o->GetComponent<Canvas>()) found = c;
+  }
+  return found;
+}
+
+bool Graphic::Raycast(Vector2 screen) const { return _rect->ContainsScreenPoint(screen); }
+
+Color Graphic::DrawColor(float groupAlpha) const {
+  return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b,
+          _color.a * _tint.a * groupAlpha};
+}
+
+bool Graphic::Place(Placement& out) const {
+  const DrawRect r = _rect->Rect();
+  const Vector3 scale = Object().LossyScale();
+  const float sx = std::fabs(scale.x);
+  const float sy = std::fabs(scale.y);
+  const float w = r.width * sx;
+  const float h = r.height * sy;
+  if (!(w > 1e-4f && h > 1e-4f)) return false;  // also rejects NaN
+  const Vector2 pivot = _rect->Pivot();
+  // A negative scale mirrors the rect about its pivot.
+  out.pivot = {scale.x < 0.0f ? 1.0f - pivot.x : pivot.x, scale.y < 0.0f ? 1.0f - pivot.y : pivot.y};
+  const Vector3 p = Object().Position();
+  out.rect = {p.x - out.pivot.x * w, p.y - out.pivot.y * h, w, h};
+  out.rotation = Object().EulerAngles().z;
+  out.scale = {sx, sy};
+  return true;
+}
+
+}  // namespace hs

@@ -1,0 +1,48 @@
+#include "host/image.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/draw_list.hpp"
+
+namespace hs {
+
+void Image::SetFillAmount(float amount) {
+  _fillAmount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+}
+
+void Image::SetPixelsPerUnitMultiplier(float multiplier) {
+  if (std::isfinite(multiplier) && multiplier > 0.0f) _pixelsPerUnitMultiplier = multiplier;
+}
+
+void Image::Emit(DrawList& list, float groupAlpha) const {
+  Placement place;
+  if (!Place(place)) return;
+  const Color color = DrawColor(groupAlpha);
+  if (color.a <= 0.0f) return;
+  CanvasImage item{.sprite = _sprite,
+                   .rect = place.rect,
+                   .color = color,
+                   .pixelScale = place.scale.y / _pixelsPerUnitMultiplier,
+                   .rotation = place.rotation,
+                   .pivot = place.pivot,
+                   .preserveAspect = _preserveAspect};
+  switch (_type) {
+    case Type::Simple: item.mode = ImageMode::Simple; break;
+    case Type::Sliced: item.mode = ImageMode::Sliced; break;
+    case Type::Tiled: item.mode = ImageMode::Tiled; break;
+    case Type::Filled:
+      if (_fillAmount <= 0.0f) return;
+      item.mode = ImageMode::Simple;
+      item.fill.amount = _fillAmount;
+      item.fill.origin = _fillOrigin;
+      item.fill.clockwise = _fillClockwise;
+      item.fill.method = _fillMethod == FillMethod::Horizontal ? hs::FillMethod::Horizontal
+                         : _fillMethod == FillMethod::Vertical ? hs::FillMethod::Vertical
+                                                               : hs::FillMethod::Radial360;
+      break;
+  }
+  list.AddImage(item);
+}
+
+}  // namespace hs

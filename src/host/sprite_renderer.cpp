@@ -1,0 +1,57 @@
+#include "host/sprite_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "host/draw_list.hpp"
+#include "host/scene_object.hpp"
+
+namespace hs {
+
+namespace {
+
+std::int16_t ToInt16(int v) {
+  return static_cast<std::int16_t>(std::clamp<int>(v, std::numeric_limits<std::int16_t>::min(),
+                                                   std::numeric_limits<std::int16_t>::max()));
+}
+
+}  // namespace
+
+Vector2 SpriteRenderer::WorldSize(const SpriteLibrary& sprites) const {
+  const Vector3 scale = Object().LossyScale();
+  const Vector2 s{std::fabs(scale.x), std::fabs(scale.y)};
+  const SpriteImage* image = _sprite != kNoSprite ? sprites.Get(_sprite) : nullptr;
+  if (_drawMode == DrawMode::Simple && _sprite != kNoSprite) {
+    if (image == nullptr || image->pixelsPerUnit <= 0.0f) return {};
+    return {static_cast<float>(image->width) / image->pixelsPerUnit * s.x,
+            static_cast<float>(image->height) / image->pixelsPerUnit * s.y};
+  }
+  return {_size.x * s.x, _size.y * s.y};
+}
+
+void SpriteRenderer::DrawWorld(DrawList& list, const SpriteLibrary& sprites) const {
+  const Vector2 size = WorldSize(sprites);
+  if (!(size.x > 0.0f && size.y > 0.0f) || _color.a <= 0.0f) return;
+  const Vector3 scale = Object().LossyScale();
+  WorldSprite item{.sprite = _sprite,
+                   .position = Object().Position().XY(),
+                   .size = size,
+                   .rotation = Object().EulerAngles().z,
+                   .tint = _color,
+                   .flipX = _flipX != (scale.x < 0.0f),
+                   .flipY = _flipY != (scale.y < 0.0f),
+                   .sortingLayer = ToInt16(_sortingLayer),
+                   .orderInLayer = ToInt16(_sortingOrder)};
+  if (_drawMode != DrawMode::Simple) {
+    item.mode = _drawMode == DrawMode::Sliced ? ImageMode::Sliced : ImageMode::Tiled;
+    const SpriteImage* image = sprites.Get(_sprite);
+    const float s = std::fabs(scale.y);
+    if (image != nullptr && image->pixelsPerUnit > 0.0f && s > 0.0f) {
+      item.pixelsPerUnit = image->pixelsPerUnit / s;
+    }
+  }
+  list.AddSprite(item);
+}
+
+}  // namespace hs

@@ -1,0 +1,60 @@
+#pragma once
+// Draws a sprite at its object's world position (the sprite's pivot lands there), turned by the
+// object's rotation about z and sized by its world scale:
+//
+//   Simple          sprite pixels / pixelsPerUnit x |world scale|
+//   Sliced, Tiled   Size() x |world scale| (nine-slice corners / tiles keep the sprite's
+//                   natural size times the world scale)
+//   no sprite       a solid quad of Size() x |world scale| in the colour
+//
+// A negative world scale on an axis mirrors the sprite like the matching flip. Sorting: lower
+// SortingLayer first, then lower SortingOrder (the renderer keeps hierarchy order among equals).
+
+#include <cstdint>
+
+#include "host/component.hpp"
+#include "host/sprite.hpp"
+#include "host/world_drawable.hpp"
+#include "util/color.hpp"
+#include "util/vector.hpp"
+
+namespace hs {
+
+class SpriteRenderer : public Component, public IWorldDrawable {
+ public:
+  enum class DrawMode { Simple, Sliced, Tiled };
+
+  SpriteId Sprite() const { return _sprite; }
+  void SetSprite(SpriteId sprite) { _sprite = sprite; }
+  Color GetColor() const { return _color; }
+  void SetColor(Color color) { _color = color; }
+  bool FlipX() const { return _flipX; }
+  void SetFlipX(bool flip) { _flipX = flip; }
+  bool FlipY() const { return _flipY; }
+  void SetFlipY(bool flip) { _flipY = flip; }
+  DrawMode GetDrawMode() const { return _drawMode; }
+  void SetDrawMode(DrawMode mode) { _drawMode = mode; }
+  Vector2 Size() const { return _size; }  // world units before scale; see above
+  void SetSize(Vector2 size) { _size = size; }
+  int SortingLayer() const { return _sortingLayer; }
+  void SetSortingLayer(int layer) { _sortingLayer = layer; }
+  int SortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+
+  // The drawn size in world units (see above); (0, 0) for an unknown sprite in Simple mode.
+  Vector2 WorldSize(const SpriteLibrary& sprites) const;
+
+  void DrawWorld(DrawList& list, const SpriteLibrary& sprites) const override;
+
+ private:
+  SpriteId _sprite = kNoSprite;
+  Color _color = Color::White();
+  bool _flipX = false;
+  bool _flipY = false;
+  DrawMode _drawMode = DrawMode::Simple;
+  Vector2 _size{1.0f, 1.0f};
+  int _sortingLayer = 0;
+  int _sortingOrder = 0;
+};
+
+}  // namespace hs
