@@ -17,7 +17,6 @@ DrawListBuilder::DrawListBuilder(Engine& engine, const SpriteLibrary& sprites)
     : _engine(engine), _sprites(sprites) {
   _stage = engine.AddStage(FramePhase::Draw, *this, "DrawListBuilder");
   _canvases.reserve(8);
-  _graphics.reserve(256);
 }
 
 DrawListBuilder::~DrawListBuilder() { _engine.RemoveStage(_stage); }
@@ -49,14 +48,25 @@ void DrawListBuilder::Build() {
   Canvas::CollectDrawOrder(_engine, _canvases);
   for (Canvas* canvas : _canvases) {
     canvas->Refresh();
-    canvas->CollectGraphics(_graphics);
-    for (const Graphic* g : _graphics) {
-      if (!g->IsActiveAndEnabled()) continue;
-      const float alpha = CanvasGroup::EffectOn(g->Object()).alpha;
-      if (alpha <= 0.0f) continue;
-      Engine::Guarded(*g, "Emit", [&] { g->Emit(_list, alpha); });
-    }
+    DrawCanvasObject(canvas->Object(), 1.0f);
   }
+}
+
+void DrawListBuilder::DrawCanvasObject(const SceneObject& object, float alpha) {
+  if (object.IsDestroyed() || !object.ActiveSelf()) return;
+  // Canvas groups on this object first: they fade its own graphics and everything below.
+  for (int i = 0; i < object.ComponentCount(); ++i) {
+    const auto* group = dynamic_cast<const CanvasGroup*>(object.GetComponentAt(i));
+    if (group == nullptr || !group->Enabled() || group->IsDestroyed()) continue;
+    alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+  }
+  for (int i = 0; i < object.ComponentCount(); ++i) {
+    const auto* g = dynamic_cast<const Graphic*>(object.GetComponentAt(i));
+    if (g == nullptr || alpha <= 0.0f || !g->IsActiveAndEnabled()) continue;
+    Engine::Guarded(*g, "Emit", [&] { g->Emit(_list, alpha); });
+  }
+  // A rect mask will push its clip here and pop it after the children.
+  for (int i = 0; i < object.ChildCount(); ++i) DrawCanvasObject(*object.GetChild(i), alpha);
 }
 
 void DrawListBuilder::DrawWorldObjects(const SceneObject& object) {

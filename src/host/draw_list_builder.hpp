@@ -24,7 +24,6 @@ namespace hs {
 
 class Canvas;
 class Engine;
-class Graphic;
 class SceneObject;
 class SpriteLibrary;
 
@@ -54,6 +53,9 @@ class DrawListBuilder : public IFrameStage {
 
  private:
   void DrawWorldObjects(const SceneObject& object);
+  // Emits the graphics of `object` and its subtree in hierarchy order; `alpha` is the
+  // canvas-group alpha from above.
+  void DrawCanvasObject(const SceneObject& object, float alpha);
 
   Engine& _engine;
   const SpriteLibrary& _sprites;
@@ -62,7 +64,6 @@ class DrawListBuilder : public IFrameStage {
   std::vector<std::pair<HookId, WorldHook>> _hooks;
   HookId _lastHook = 0;
   std::vector<Canvas*> _canvases;
-  std::vector<Graphic*> _graphics;
 };
 
 }  // namespace hs
