@@ -175,6 +175,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", host.Error().c_str());
     return 1;
   }
+  if (!host.Error().empty()) std::fprintf(stderr, "%s\n", host.Error().c_str());  // no fonts
 
   std::string audioError;
   std::unique_ptr<IAudioBackend> backend = OpenAlAudioBackend::Open(&audioError);
