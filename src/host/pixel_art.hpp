@@ -5,7 +5,7 @@
 //   # a comment (whole lines only; blank lines are ignored)
 //   palette                 palette entries until `end`; entries add to or replace the
 //     . 00000000            file's palette and hold for every sprite after them.
-//     k 1b1a2eff            <one character> <RRGGBBAA or RRGGBB (opaque)>
+//     k 1b1a2eff            <one character other than '#'> <RRGGBBAA or RRGGBB (opaque)>
 //   end
 //   ppu 16                  file defaults for the sprites after them: pixels per world unit,
 //   pivot 0.5 0             pivot (0..1 from the bottom left),
