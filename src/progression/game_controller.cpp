@@ -1,0 +1,265 @@
+#include "progression/game_controller.hpp"
+
+#include <string>
+#include <utility>
+
+#include "audio/audio_controller.hpp"
+#include "host/app_control.hpp"
+#include "host/device_info.hpp"
+#include "host/engine.hpp"
+#include "host/log_stream.hpp"
+#include "host/time.hpp"
+#include "host/url_opener.hpp"
+#include "host/vibrator.hpp"
+#include "progression/mission_controller.hpp"
+#include "progression/save_game_controller.hpp"
+#include "screens/ui_view_coin.hpp"
+#include "screens/ui_view_score.hpp"
+#include "util/number_text.hpp"
+#include "util/saturating_int.hpp"
+#include "util/string_extension.hpp"
+
+// Set by the build (top CMakeLists.txt); a build made without them reports a debug build.
+#ifndef HS_BUILD_KIND
+#define HS_BUILD_KIND ""
+#endif
+#ifndef HS_CMAKE_BUILD_TYPE
+#define HS_CMAKE_BUILD_TYPE "Debug"
+#endif
+
+namespace hs {
+
+namespace {
+
+SaveGameData* Record() {
+  SaveGameController* save = SaveGameController::Instance;
+  if (save == nullptr) {
+    LogStream::LogError("GameController: there is no save controller; the change is lost.");
+    return nullptr;
+  }
+  return &save->SaveGameData();
+}
+
+void Save() {
+  if (SaveGameController* save = SaveGameController::Instance) save->SaveGame();
+}
+
+}  // namespace
+
+GameController::GameController() : GameController(Services{}, Config{}) {}
+
+GameController::GameController(Services services) : GameController(services, Config{}) {}
+
+GameController::GameController(Services services, Config config)
+    : _services(services),
+      _targetFrameRate(config.targetFrameRate),
+      _multiTouchEnabled(config.multiTouchEnabled),
+      _buildType(config.buildType),
+      _currencyName(std::move(config.currencyName)),
+      _currencyColor(config.currencyColor),
+      _defaultIconSprite(config.defaultIconSprite),
+      _appleID(StringExtension::RemoveWhiteSpaces(config.appleID)),
+      _androidURL(StringExtension::RemoveWhiteSpaces(config.androidURL)),
+      _iOSURL(NormalizeIOSURL(config.iOSURL)) {}
+
+std::optional<GameController::BuildType> GameController::BuildTypeFor(
+    std::string_view explicitKind, std::string_view cmakeBuildType) {
+  if (explicitKind == "Debug") return BuildType::DebugBuild;
+  if (explicitKind == "QA") return BuildType::QABuild;
+  if (explicitKind == "Publish") return BuildType::PublishBuild;
+  if (!explicitKind.empty()) return std::nullopt;
+  // Only a build meant for debugging gets the debug behaviour; anything else may ship.
+  return cmakeBuildType == "Debug" ? BuildType::DebugBuild : BuildType::PublishBuild;
+}
+
+GameController::BuildType GameController::CompiledBuildType() {
+  // The configure step refuses other kinds, so the fallback is never taken in a real build.
+  return BuildTypeFor(HS_BUILD_KIND, HS_CMAKE_BUILD_TYPE).value_or(BuildType::PublishBuild);
+}
+
+std::string_view GameController::BuildTypeName(BuildType type) {
+  switch (type) {
+    case BuildType::DebugBuild: return "DebugBuild";
+    case BuildType::QABuild: return "QABuild";
+    case BuildType::PublishBuild: return "PublishBuild";
+  }
+  return "PublishBuild";
+}
+
+void GameController::SetUIViewCoin(const UIViewCoin* view) {
+  _uiViewCoin = ComponentHandle<UIViewCoin>(view);
+}
+
+void GameController::SetUIViewScore(const UIViewScore* view) {
+  _uiViewScore = ComponentHandle<UIViewScore>(view);
+}
+
+void GameController::Start() { ApplyFrameRateAndInput(); }
+
+void GameController::ApplyFrameRateAndInput() {
+  AppControl* app = _services.appControl;
+  if (app == nullptr) return;
+  switch (_targetFrameRate) {
+    case TargetFrameRateType::SixtyFramesPerSecond:
+      app->SetTargetFrameRate(60);
+      app->SetVSyncCount(0);
+      break;
+    case TargetFrameRateType::ThirtyFramesPerSecond:
+      app->SetTargetFrameRate(30);
+      app->SetVSyncCount(2);
+      break;
+    case TargetFrameRateType::Uncapped: break;
+  }
+  app->SetMultiTouchEnabled(_multiTouchEnabled);
+}
+
+void GameController::AddCoin(int amount, float duration) {
+  SaveGameData* data = Record();
+  if (data == nullptr) return;
+  data->Coin = SaturatingInt::Add(data->Coin, amount);
+  Save();
+  if (UIViewCoin* view = _uiViewCoin.Get()) view->UpdateCoinText(duration);
+}
+
+void GameController::RemoveCoin(int amount, float duration) {
+  SaveGameData* data = Record();
+  if (data == nullptr) return;
+  const int coin = SaturatingInt::Subtract(data->Coin, amount);
+  data->Coin = coin < 0 ? 0 : coin;
+  Save();
+  if (UIViewCoin* view = _uiViewCoin.Get()) view->UpdateCoinText(duration);
+}
+
+void GameController::SetCoin(int amount, float duration) {
+  SaveGameData* data = Record();
+  if (data == nullptr) return;
+  data->Coin = amount < 0 ? 0 : amount;
+  Save();
+  if (UIViewCoin* view = _uiViewCoin.Get()) view->UpdateCoinText(duration);
+}
+
+void GameController::AddScore(int amount, float duration) {
+  SaveGameData* data = Record();
+  if (data == nullptr) return;
+  data->Score = SaturatingInt::Add(data->Score, amount);
+  if (UIViewScore* view = _uiViewScore.Get()) view->UpdateScoreText(duration);
+  if (MissionController* missions = MissionController::Instance) {
+    missions->UpdateMissionGroupCounter(missions->ScoreMissionTypeGroupList(), data->Score,
+                                        MissionController::MissionCounterType::SetToCounter);
+  }
+}
+
+void GameController::SetScore(int amount, float duration) {
+  SaveGameData* data = Record();
+  if (data == nullptr) return;
+  data->Score = amount < 0 ? 0 : amount;
+  if (UIViewScore* view = _uiViewScore.Get()) view->UpdateScoreText(duration);
+}
+
+void GameController::ResetGameCounters() {
+  _gamePlayCounter = 0;
+  _gameOverCounter = 0;
+}
+
+void GameController::IncrementGamePlayCounter() {
+  _gamePlayCounter = SaturatingInt::Add(_gamePlayCounter, 1);
+}
+
+void GameController::IncrementGameOverCounter() {
+  _gameOverCounter = SaturatingInt::Add(_gameOverCounter, 1);
+}
+
+void GameController::PauseGame() { GetTime().SetTimeScale(0.0f); }
+
+void GameController::ResumeGame() { GetTime().SetTimeScale(1.0f); }
+
+void GameController::Vibrate() {
+  SaveGameController* save = SaveGameController::Instance;
+  if (save == nullptr || !save->SaveGameData().VibrateEnabled) return;
+  if (_services.vibrator != nullptr) _services.vibrator->Vibrate();
+}
+
+void GameController::ShakeCamera(float duration, float strength, int vibrato,
+                                 float randomness) {
+  if (_shakingCamera) return;
+  (void)duration;
+  (void)strength;
+  (void)vibrato;
+  (void)randomness;
+  // TODO(wire): shake the main camera's position (duration, strength, vibrato, randomness,
+  // fade-out on) through the tweening service, set _shakingCamera := true when it starts and
+  // call DoneShaking() on its completion.
+}
+
+void GameController::RateGame() {
+  if (AudioController* audio = AudioController::Instance) {
+    audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+  }
+  if (_services.deviceInfo == nullptr) return;
+  switch (_services.deviceInfo->Platform()) {
+    case RuntimePlatform::Android:
+    case RuntimePlatform::Editor: OpenURL(_androidURL); break;
+    case RuntimePlatform::IPhonePlayer: OpenURL(_iOSURL + "&action=write-review"); break;
+    case RuntimePlatform::OtherPlatform: break;
+  }
+}
+
+bool GameController::CheckInternetAvailability() const {
+  return _services.deviceInfo != nullptr && _services.deviceInfo->InternetReachable();
+}
+
+std::string GameController::NumberToStringCommaNumber(int number) {
+  return NumberText::CommaNumber(number);
+}
+
+void GameController::TestAndroidURL() {
+  if (_androidURL.empty()) {
+    LogStream::LogError(
+        "Build Error - Android store page URL not setup properly.\nWill fail android publish "
+        "build.");
+    return;
+  }
+  OpenURL(_androidURL);
+}
+
+void GameController::TestIOSURL() {
+  if (_iOSURL.empty()) {
+    LogStream::LogError(
+        "Build Error - iOS store page URL not setup properly.\nWill fail iOS publish build.");
+    return;
+  }
+  OpenURL(_iOSURL);
+}
+
+void GameController::SetAndroidURL(std::string_view url) {
+  _androidURL = StringExtension::RemoveWhiteSpaces(url);
+}
+
+void GameController::SetIOSURL(std::string_view url) { _iOSURL = NormalizeIOSURL(url); }
+
+std::string GameController::NormalizeIOSURL(std::string_view url) {
+  std::string link = StringExtension::RemoveWhiteSpaces(url);
+  if (link.empty() || link.find("mt=8") != std::string::npos) return link;
+  if (link.find('&') == std::string::npos) return link + "?mt=8";
+  constexpr std::string_view kCampaign = "&utm_campaign";
+  constexpr std::string_view kReplacement = "?mt=8&utm_campaign";
+  std::string out;
+  out.reserve(link.size() + kReplacement.size());
+  std::size_t from = 0;
+  for (std::size_t at = link.find(kCampaign); at != std::string::npos;
+       at = link.find(kCampaign, from)) {
+    out.append(link, from, at - from);
+    out.append(kReplacement);
+    from = at + kCampaign.size();
+  }
+  out.append(link, from, std::string::npos);
+  return out;
+}
+
+void GameController::OpenURL(std::string_view url) {
+  if (_services.urlOpener == nullptr) return;
+  // A refused or failed address is already logged by the opener.
+  (void)_services.urlOpener->Open(url);
+}
+
+}  // namespace hs
