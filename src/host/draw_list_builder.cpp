@@ -5,10 +5,20 @@
 #include "host/canvas_group.hpp"
 #include "host/engine.hpp"
 #include "host/graphic.hpp"
+#include "host/rect_transform.hpp"
+#include "host/screen.hpp"
 #include "host/sprite.hpp"
 #include "host/world_drawable.hpp"
 
 namespace hs {
+
+namespace {
+
+bool Overlaps(const DrawRect& a, const DrawRect& b) {
+  return a.x <= b.XMax() && a.XMax() >= b.x && a.y <= b.YMax() && a.YMax() >= b.y;
+}
+
+}  // namespace
 
 DrawListBuilder::DrawListBuilder(Engine& engine)
     : DrawListBuilder(engine, SpriteLibrary::Shared()) {}
@@ -45,6 +55,8 @@ void DrawListBuilder::Build() {
     Engine::Guarded("DrawListBuilder", "WorldHook", [&] { hook(_list); });
   }
 
+  const Vector2 screen = Screen::Size(_engine);
+  _screen = {0.0f, 0.0f, screen.x, screen.y};
   Canvas::CollectDrawOrder(_engine, _canvases);
   for (Canvas* canvas : _canvases) {
     canvas->Refresh();
@@ -63,6 +75,8 @@ void DrawListBuilder::DrawCanvasObject(const SceneObject& object, float alpha) {
   for (int i = 0; i < object.ComponentCount(); ++i) {
     const auto* g = dynamic_cast<const Graphic*>(object.GetComponentAt(i));
     if (g == nullptr || alpha <= 0.0f || !g->IsActiveAndEnabled()) continue;
+    // Screens parked off-screen (1000 units away) cost nothing but this test.
+    if (!Overlaps(g->Rect().ScreenRect(), _screen)) continue;
     Engine::Guarded(*g, "Emit", [&] { g->Emit(_list, alpha); });
   }
   // A rect mask will push its clip here and pop it after the children.

@@ -8,7 +8,7 @@
 //                  particles, ...) in hierarchy order, then the world hooks in the order added
 //   3. canvas pass the root canvases by sort order (canvas.hpp), each fitted to the screen
 //                  first; in each, every active, enabled Graphic in hierarchy order, with the
-//                  alpha of its canvas groups
+//                  alpha of its canvas groups; graphics wholly outside the screen are skipped
 //
 // Memory: the list and the scratch lists keep their capacity, so a warm frame with the same
 // content allocates nothing.
@@ -64,6 +64,7 @@ class DrawListBuilder : public IFrameStage {
   std::vector<std::pair<HookId, WorldHook>> _hooks;
   HookId _lastHook = 0;
   std::vector<Canvas*> _canvases;
+  DrawRect _screen{};  // this frame's screen, pixels
 };
 
 }  // namespace hs

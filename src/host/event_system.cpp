@@ -63,13 +63,23 @@ SceneObject* FindInSubtree(SceneObject& object, std::string_view first, std::str
 
 }  // namespace
 
+namespace {
+EventSystem* gCurrent = nullptr;
+}
+
+EventSystem* EventSystem::Current() { return gCurrent; }
+
 EventSystem::EventSystem(Engine& engine) : _engine(engine) {
+  gCurrent = this;
   _stage = engine.AddStage(FramePhase::Input, *this, "EventSystem");
   _canvases.reserve(8);
   _graphics.reserve(256);
 }
 
-EventSystem::~EventSystem() { _engine.RemoveStage(_stage); }
+EventSystem::~EventSystem() {
+  _engine.RemoveStage(_stage);
+  if (gCurrent == this) gCurrent = nullptr;
+}
 
 void EventSystem::RunStage(Engine& engine) {
   const Input& input = engine.GetInput();

@@ -63,6 +63,9 @@ class EventSystem : public IFrameStage {
   EventSystem(const EventSystem&) = delete;
   EventSystem& operator=(const EventSystem&) = delete;
 
+  // The event system made last and still alive (the app's one), or null.
+  static EventSystem* Current();
+
   void RunStage(Engine& engine) override;
 
   // The object of the topmost raycast target under a screen point, or null.

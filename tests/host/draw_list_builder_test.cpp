@@ -96,6 +96,8 @@ TEST_F(DrawListBuilderTest, HiddenDisabledAndFadedElementsAreLeftOut) {
   auto& drained = empty.AddComponent<Image>();
   drained.SetType(Image::Type::Filled);
   drained.SetFillAmount(0.0f);
+  // A screen parked off-screen by its transition.
+  MakeRect(canvas.Object(), "Parked", {0, -1000}, {100, 100}).Object().AddComponent<Image>();
   SceneObject& faded = MakeRect(canvas.Object(), "Faded", {}, {10, 10}).Object();
   faded.AddComponent<CanvasGroup>().SetAlpha(0.25f);
   faded.AddComponent<Image>().SetColor({1, 1, 1, 0.5f});
