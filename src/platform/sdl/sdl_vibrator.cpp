@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_vibrator.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace hs {

@@ -2,17 +2,18 @@
 // Vibrator for the desktop: a short rumble on every attached game controller that has a motor;
 // nothing when none is attached.
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <vector>
 
 #include "host/vibrator.hpp"
+
+typedef struct _SDL_GameController SDL_GameController;
 
 namespace hs {
 
 class SdlVibrator final : public Vibrator {
  public:
-  static constexpr Uint32 kRumbleMs = 400;
+  static constexpr std::uint32_t kRumbleMs = 400;
 
   SdlVibrator();
   ~SdlVibrator() override;

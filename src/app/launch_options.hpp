@@ -1,0 +1,43 @@
+#pragma once
+// The game's command line. Parsing never exits or prints: it returns the options or one clear
+// message, and main() decides (exit code 2 for a bad command line).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "util/result.hpp"
+
+namespace hs {
+
+struct LaunchOptions {
+  bool help = false;
+  bool version = false;
+
+  bool headless = false;       // no window, no audio device, fixed step
+  int frames = 0;              // frames to run; 0 runs until the window closes (window mode)
+  double fixedStep = 1.0 / 60.0;  // seconds per headless frame (--dt)
+  std::optional<std::uint64_t> seed;  // gameplay random source
+
+  std::string dataDir;         // empty: the per-user data folder
+  std::string settingsFile;    // laid over assets/data/settings.json
+  std::vector<std::string> assignments;  // --set key=value, in order
+  std::string assetsDir;       // empty: the shipped assets folder
+  bool printSettings = false;  // print the merged settings and exit
+
+  std::string screenshot;      // PNG written after `frames` frames
+  bool software = false;       // the software renderer in the window
+  bool fullscreen = false;
+  int windowWidth = 960;
+  int windowHeight = 640;
+};
+
+// `args` excludes the program name.
+Result<LaunchOptions> ParseLaunchOptions(std::span<const std::string> args);
+
+// The --help text.
+std::string LaunchUsage();
+
+}  // namespace hs
