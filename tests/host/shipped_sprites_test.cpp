@@ -49,9 +49,11 @@ std::vector<std::string> ExpectedNames() {
   frames("water_", 3);
   frames("water_far_", 3);
   frames("water_foam_", 3);
+  frames("hit_", 3);
+  frames("splash_", 3);
   for (const char* name :
        {"sword", "boat", "bullet", "catapult_stone", "quay_left", "quay_middle", "quay_right",
-        "bridge", "shadow", "bollard", "crate", "barrel", "lamp_post", "lamp_glow",
+        "bridge", "shadow", "particle_dot", "particle_puff", "bollard", "crate", "barrel", "lamp_post", "lamp_glow",
         "joystick_base", "joystick_knob", "button_attack", "button_fire", "button_catapult",
         "button_cooldown", "health_ring_back", "health_ring_fill", "panel", "panel_dark",
         "panel_wood", "button_green", "button_orange", "button_red", "button_blue",

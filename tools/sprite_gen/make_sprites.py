@@ -21,6 +21,7 @@ def main():
     characters.player(files)
     characters.zombie(files)
     world.world(files)
+    world.effects(files)
     ui.ui(files)
     for name, f in files.items():
         path = os.path.join(OUT, name + '.txt')

@@ -416,3 +416,49 @@ def world(out):
     for i, (angle, loaded) in enumerate(((200, True), (150, True), (95, False), (70, False))):
         p.add('catapult_%d' % i, catapult_frame(angle, loaded), pivot=(0.5, 4.0 / 32.0))
     out['objects'] = p
+
+
+def effects(out):
+    f = SpriteFile("Small effects for particles and hits. Centre pivots. hit_0..2 is a strike flash,\n"
+                   "splash_0..2 a splash where something meets the water (pivot at the waterline),\n"
+                   "particle_dot and particle_puff are generic particles (white: tint them).",
+                   ppu=16, pivot=(0.5, 0.5))
+    for i, (r0, r1) in enumerate(((1.5, 4.5), (2.5, 6.5), (4.0, 7.5))):
+        img = Img(16, 16)
+        pts = []
+        for k in range(8):
+            a = math.radians(k * 45 + (22.5 if i == 1 else 0))
+            pts.append((8 + math.cos(a) * r1, 8 + math.sin(a) * r1))
+        for k, (x, y) in enumerate(pts):
+            line(img, 8, 8, x, y, 'white_a' if i == 2 else 'white', width=1)
+        if i < 2:
+            disc(img, 8, 8, r0, 'white')
+            disc(img, 8, 8, r0 - 1, 'lamp_hi')
+        else:
+            disc(img, 8, 8, r0, 'clear')
+        f.add('hit_%d' % i, img)
+    for i in range(3):
+        img = Img(16, 12)
+        t = (i + 1) / 3.0
+        # a ring spreading on the water
+        rx = 3 + 3.5 * t
+        for x in range(16):
+            for y in range(9, 12):
+                d = ((x + 0.5 - 8) / rx) ** 2 + ((y + 0.5 - 10.5) / 1.6) ** 2
+                if 0.55 <= d <= 1.0:
+                    img.set(x, y, 'foam_a' if i == 2 else 'foam')
+        # droplets thrown up and out, falling back by the last frame
+        for vx, vy in ((-4.5, 7), (-2.5, 10), (-1, 12), (1, 12), (2.5, 10), (4.5, 7)):
+            x = 8 + vx * t * 1.2
+            y = 10.5 - (vy * t - 9 * t * t) * 1.1
+            img.set(int(x), int(y), 'foam')
+            img.set(int(x), int(y) + 1, 'foam_a')
+        f.add('splash_%d' % i, img, pivot=(0.5, 1.5 / 12))
+    dot = Img(3, 3, 'white')
+    dot.set(0, 0, 'clear'); dot.set(2, 0, 'clear'); dot.set(0, 2, 'clear'); dot.set(2, 2, 'clear')
+    f.add('particle_dot', dot)
+    puff = Img(8, 8)
+    disc(puff, 4, 4, 3.8, 'white_b')
+    disc(puff, 3.6, 3.6, 2.6, 'white_a')
+    f.add('particle_puff', puff)
+    out['effects'] = f
