@@ -163,6 +163,10 @@ void Tween::Complete() {
 }
 
 void Tween::Run(float position) {
+  if (!_target.IsAlive()) {
+    _state = State::Killed;  // the target is gone: end quietly
+    return;
+  }
   _stepping = true;
   if (!_begun) Begin();
   if (IsActive()) Apply(position);
