@@ -8,6 +8,7 @@
 #include "host/animator_controller.hpp"
 #include "host/engine.hpp"
 #include "host/log_stream.hpp"
+#include "host/sprite_renderer.hpp"
 #include "host/time.hpp"
 
 namespace hs {
@@ -278,8 +279,8 @@ void Animator::Animate(const Time& time) {
 }
 
 void Animator::ShowFrame() {
-  // TODO(wire): set the SpriteRenderer's sprite on this object to CurrentSprite() when the
-  // state has frames.
+  if (!_controller || _state < 0 || _controller->GetState(_state).frames.empty()) return;
+  if (auto* renderer = GetComponent<SpriteRenderer>()) renderer->SetSprite(CurrentSprite());
 }
 
 }  // namespace hs

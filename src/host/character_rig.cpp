@@ -6,6 +6,7 @@
 #include "host/collider_2d.hpp"
 #include "host/log_stream.hpp"
 #include "host/scene_object.hpp"
+#include "host/sprite_renderer.hpp"
 #include "host/time.hpp"
 
 namespace hs {
@@ -33,12 +34,16 @@ void CharacterRig::Awake() {
       if (auto* collider = child->GetComponent<Collider2D>()) AttachSword(*collider);
     }
   }
-  if (Collider2D* sword = _sword.Get(); sword != nullptr && !_swinging) sword->SetEnabled(false);
+  if (Collider2D* sword = _sword.Get(); sword != nullptr && !_swinging) {
+    sword->SetEnabled(false);
+    ShowSword(false);
+  }
 }
 
 void CharacterRig::AttachSword(Collider2D& sword) {
   _sword = ComponentHandle<Collider2D>(&sword);
   sword.SetEnabled(_swinging);
+  ShowSword(_swinging);
   if (_swinging) PlaceSword();
 }
 
@@ -49,13 +54,25 @@ void CharacterRig::SwordSwing() {
     PlaceSword();
     sword->SetEnabled(false);  // off and on: the new swing begins its contacts afresh
     sword->SetEnabled(true);
+    ShowSword(true);
   }
 }
 
 void CharacterRig::EndSwing() {
   _swinging = false;
   _swingElapsed = 0.0f;
-  if (Collider2D* sword = _sword.Get()) sword->SetEnabled(false);
+  if (Collider2D* sword = _sword.Get()) {
+    sword->SetEnabled(false);
+    ShowSword(false);
+  }
+}
+
+void CharacterRig::ShowSword(bool shown) const {
+  Collider2D* sword = _sword.Get();
+  if (sword == nullptr || &sword->Object() == &Object()) return;
+  if (auto* renderer = sword->Object().GetComponent<SpriteRenderer>()) {
+    renderer->SetEnabled(shown);
+  }
 }
 
 void CharacterRig::OnDisable() {
@@ -80,6 +97,9 @@ void CharacterRig::PlaceSword() const {
   const Vector3 local = object.LocalPosition();
   const Vector2 offset = SwordOffset();
   object.SetLocalPosition({offset.x, offset.y, local.z});
+  // Authored pointing right; turned to point the way the character faces.
+  static constexpr float kTurn[4] = {-90.0f, 90.0f, 180.0f, 0.0f};  // by Facing
+  object.SetLocalEulerAngles({0.0f, 0.0f, kTurn[static_cast<int>(_facing)]});
 }
 
 void CharacterRig::Animate(const Time& time) {
@@ -90,6 +110,7 @@ void CharacterRig::Animate(const Time& time) {
       EndSwing();
     } else {
       PlaceSword();
+      ShowSword(true);
     }
   }
   if (_pose == Pose::Walk) {
@@ -165,9 +186,11 @@ SpriteId CharacterRig::CurrentLayerSprite() const {
 }
 
 void CharacterRig::ShowFrames() {
-  ResolveFrames();
-  // TODO(wire): set the body frame on this object's SpriteRenderer and the layer frame on the
-  // SpriteRenderer of the child named layerChildName.
+  if (auto* body = GetComponent<SpriteRenderer>()) body->SetSprite(CurrentSprite());
+  if (_settings.layerPrefix.empty()) return;
+  if (SceneObject* child = Object().FindChild(_settings.layerChildName)) {
+    if (auto* layer = child->GetComponent<SpriteRenderer>()) layer->SetSprite(CurrentLayerSprite());
+  }
 }
 
 }  // namespace hs

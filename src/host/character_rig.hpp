@@ -4,8 +4,9 @@
 // the Late stage.
 //
 // SWING: SwordSwing plays for swingDuration seconds. Only during it is the sword's trigger
-// collider enabled, placed in front of the character in its facing direction (and moved along
-// if the facing changes mid-swing). Each swing switches the collider on anew, so it begins its
+// collider enabled; its object is placed in front of the character in its facing direction and
+// turned to point that way (sword and its box authored pointing right), following the facing if
+// it changes mid-swing. Each swing switches the collider on anew, so it begins its
 // contacts afresh even when it starts on the frame the previous swing ended, or restarts a
 // swing still running. The sword is the first Collider2D on the child named swordChildName, or
 // the one given to AttachSword.
@@ -15,8 +16,9 @@
 // frames "<spritePrefix>_<facing>_attack_<i>" spread over the swing. The overlay layer
 // (layerPrefix, e.g. the hair tinted with the equipped colour) follows the same names with its
 // own prefix. Missing sprites show as kNoSprite and are logged once per lookup.
-// CurrentSprite()/CurrentLayerSprite() give the frames; they are also set on the SpriteRenderer
-// of the rig's object and of the child named layerChildName.
+// CurrentSprite()/CurrentLayerSprite() give the frames; each step sets them on the
+// SpriteRenderer of the rig's object and of the child named layerChildName. A SpriteRenderer on
+// the sword's object is drawn only during a swing.
 
 #include <array>
 #include <cstdint>
@@ -88,6 +90,8 @@ class CharacterRig final : public AnimatedComponent {
 
   void EndSwing();
   void PlaceSword() const;
+  // The sword's SpriteRenderer, if it has one, is drawn only during a swing.
+  void ShowSword(bool shown) const;
   Vector2 SwordOffset() const;
   // Looks the frame names up again whenever the sprite library has changed.
   void ResolveFrames() const;

@@ -24,15 +24,13 @@
 #include "host/animated_component.hpp"
 #include "host/random.hpp"
 #include "host/sprite.hpp"
+#include "host/world_drawable.hpp"
 #include "util/color.hpp"
 #include "util/vector.hpp"
 
 namespace hs {
 
-class DrawList;
-class SpriteLibrary;
-
-class ParticleSystem : public AnimatedComponent {
+class ParticleSystem : public AnimatedComponent, public IWorldDrawable {
  public:
   enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 
@@ -77,8 +75,8 @@ class ParticleSystem : public AnimatedComponent {
   void Emit(int count);
 
   void Animate(const Time& time) override;
-  // Adds one world sprite per live particle.
-  void DrawWorld(DrawList& list, const SpriteLibrary& sprites) const;
+  // Adds one world sprite per live particle (the DrawListBuilder's world pass calls it).
+  void DrawWorld(DrawList& list, const SpriteLibrary& sprites) const override;
 
   void OnEnable() override;
 

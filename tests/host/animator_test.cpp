@@ -5,6 +5,7 @@
 #include "host/animation_system.hpp"
 #include "host/animator.hpp"
 #include "host/animator_controller.hpp"
+#include "host/sprite_renderer.hpp"
 
 namespace hs::test {
 namespace {
@@ -205,6 +206,26 @@ TEST_F(AnimatorTest, SpriteFramesAreSpreadOverTheClip) {
   a.Play("Hold");
   a.Advance(5.0f);
   EXPECT_EQ(a.CurrentSprite(), f1);  // a finished clip holds its last frame
+}
+
+TEST_F(AnimatorTest, EachStepShowsTheFrameOnTheObjectsSpriteRenderer) {
+  SpriteLibrary& sprites = SpriteLibrary::Shared();
+  const SpriteId f0 = sprites.Add({.name = "animtest_0", .width = 1, .height = 1, .rgba = {0}});
+  const SpriteId f1 = sprites.Add({.name = "animtest_1", .width = 1, .height = 1, .rgba = {0}});
+  auto built = AnimatorController::Build(
+      {.states = {{.name = "Walk", .length = 0.2f, .frames = {"animtest_0", "animtest_1"}},
+                  {.name = "Still"}}});
+  ASSERT_TRUE(built.IsOk()) << built.Message();
+  SceneObject& o = engine.CreateObject("o");
+  SpriteRenderer& renderer = o.AddComponent<SpriteRenderer>();
+  Animator& a = o.AddComponent<Animator>(built.Value());
+  runner.Step();
+  EXPECT_EQ(renderer.Sprite(), f0);
+  runner.RunFrames(6);
+  EXPECT_EQ(renderer.Sprite(), f1);
+  a.Play("Still");  // a state without frames leaves the sprite alone
+  runner.RunFrames(3);
+  EXPECT_EQ(renderer.Sprite(), f1);
 }
 
 TEST_F(AnimatorTest, UnscaledAnimatorsRunWhileTheGameIsPaused) {

@@ -5,6 +5,7 @@
 #include "host/box_collider_2d.hpp"
 #include "host/character_rig.hpp"
 #include "host/physics_2d.hpp"
+#include "host/sprite_renderer.hpp"
 
 namespace hs::test {
 namespace {
@@ -111,6 +112,38 @@ TEST_F(CharacterRigTest, FramesFollowFacingPoseAndSwing) {
   runner.RunFrames(7);  // past the middle of the 0.2 s swing
   EXPECT_EQ(r.CurrentSprite(), swing1);
   EXPECT_EQ(r.CurrentLayerSprite(), kNoSprite);
+}
+
+TEST_F(CharacterRigTest, FramesGoToTheBodyAndLayerRenderersAndTheSwordShowsOnlyInASwing) {
+  SpriteLibrary& sprites = SpriteLibrary::Shared();
+  const SpriteId body = sprites.Add({.name = "wired_front_0", .width = 1, .height = 1, .rgba = {0}});
+  const SpriteId hair = sprites.Add({.name = "wired_hair_front_0", .width = 1, .height = 1, .rgba = {0}});
+  SceneObject& o = engine.CreateObject("hero");
+  SceneObject& hairObject = o.CreateChild("Hair");
+  SceneObject& heroSword = o.CreateChild("Sword");
+  SpriteRenderer* bodyRenderer = nullptr;
+  SpriteRenderer* hairRenderer = nullptr;
+  SpriteRenderer* swordRenderer = nullptr;
+  CharacterRig* r = nullptr;
+  {
+    Engine::BuildScope scope(engine);
+    bodyRenderer = &o.AddComponent<SpriteRenderer>();
+    hairRenderer = &hairObject.AddComponent<SpriteRenderer>();
+    swordRenderer = &heroSword.AddComponent<SpriteRenderer>();
+    heroSword.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{.isTrigger = true});
+    r = &o.AddComponent<CharacterRig>(CharacterRig::Settings{
+        .spritePrefix = "wired", .layerPrefix = "wired_hair", .walkFrames = 1});
+  }
+  EXPECT_FALSE(swordRenderer->Enabled());
+  runner.Step();
+  EXPECT_EQ(bodyRenderer->Sprite(), body);
+  EXPECT_EQ(hairRenderer->Sprite(), hair);
+  r->FaceUp();
+  r->SwordSwing();
+  EXPECT_TRUE(swordRenderer->Enabled());
+  EXPECT_FLOAT_EQ(heroSword.LocalEulerAngles().z, 90.0f);  // pointing up
+  runner.RunFrames(30);
+  EXPECT_FALSE(swordRenderer->Enabled());
 }
 
 }  // namespace

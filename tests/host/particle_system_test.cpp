@@ -1,6 +1,7 @@
 #include "engine_fixture.hpp"
 #include "host/animation_system.hpp"
 #include "host/draw_list.hpp"
+#include "host/draw_list_builder.hpp"
 #include "host/particle_system.hpp"
 #include "host/sprite.hpp"
 
@@ -91,6 +92,18 @@ TEST_F(ParticleSystemTest, ParticlesFlyFadeAndResizeOverTheirLife) {
   DrawList again;
   fx.DrawWorld(again, SpriteLibrary::Shared());
   EXPECT_GT(again.Sprites()[0].position.x, 3.0f);
+}
+
+TEST_F(ParticleSystemTest, TheWorldPassDrawsLiveParticles) {
+  DrawListBuilder draw(engine);
+  SceneObject& o = engine.CreateObject("fx");
+  ParticleSystem& fx = Make(o, {.burstCount = 4, .lifetime = 0.5f});
+  fx.Play();
+  runner.Step();
+  EXPECT_EQ(draw.List().Sprites().size(), 4u);
+  fx.Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
+  runner.Step();
+  EXPECT_TRUE(draw.List().Sprites().empty());
 }
 
 TEST_F(ParticleSystemTest, SteadyRateAndTheParticleCapHold) {
