@@ -91,7 +91,9 @@ class AudioController : public SingletonComponent<AudioController> {
     return _config.firstBackgroundMusicToPlay;
   }
   int PlayingBackgroundMusicIndex() const { return _playingBackgroundMusicIndex; }
-  int SoundEffectSourceCount() const { return static_cast<int>(_soundEffectsAudioSourceList.size()); }
+  int SoundEffectSourceCount() const {
+    return static_cast<int>(_soundEffectsAudioSourceList.size());
+  }
   const AudioSource* SoundEffectSource(int index) const;
   const AudioSource* BackgroundMusicSource(BackgroundMusicType type) const;
 

@@ -79,9 +79,12 @@ GameController::BuildType GameController::CompiledBuildType() {
 
 std::string_view GameController::BuildTypeName(BuildType type) {
   switch (type) {
-    case BuildType::DebugBuild: return "DebugBuild";
-    case BuildType::QABuild: return "QABuild";
-    case BuildType::PublishBuild: return "PublishBuild";
+    case BuildType::DebugBuild:
+      return "DebugBuild";
+    case BuildType::QABuild:
+      return "QABuild";
+    case BuildType::PublishBuild:
+      return "PublishBuild";
   }
   return "PublishBuild";
 }
@@ -94,7 +97,9 @@ void GameController::SetUIViewScore(const UIViewScore* view) {
   _uiViewScore = ComponentHandle<UIViewScore>(view);
 }
 
-void GameController::Start() { ApplyFrameRateAndInput(); }
+void GameController::Start() {
+  ApplyFrameRateAndInput();
+}
 
 void GameController::ApplyFrameRateAndInput() {
   AppControl* app = _services.appControl;
@@ -108,7 +113,8 @@ void GameController::ApplyFrameRateAndInput() {
       app->SetTargetFrameRate(30);
       app->SetVSyncCount(2);
       break;
-    case TargetFrameRateType::Uncapped: break;
+    case TargetFrameRateType::Uncapped:
+      break;
   }
   app->SetMultiTouchEnabled(_multiTouchEnabled);
 }
@@ -169,9 +175,13 @@ void GameController::IncrementGameOverCounter() {
   _gameOverCounter = SaturatingInt::Add(_gameOverCounter, 1);
 }
 
-void GameController::PauseGame() { GetTime().SetTimeScale(0.0f); }
+void GameController::PauseGame() {
+  GetTime().SetTimeScale(0.0f);
+}
 
-void GameController::ResumeGame() { GetTime().SetTimeScale(1.0f); }
+void GameController::ResumeGame() {
+  GetTime().SetTimeScale(1.0f);
+}
 
 void GameController::Vibrate() {
   SaveGameController* save = SaveGameController::Instance;
@@ -179,8 +189,7 @@ void GameController::Vibrate() {
   if (_services.vibrator != nullptr) _services.vibrator->Vibrate();
 }
 
-void GameController::ShakeCamera(float duration, float strength, int vibrato,
-                                 float randomness) {
+void GameController::ShakeCamera(float duration, float strength, int vibrato, float randomness) {
   if (_shakingCamera) return;
   (void)duration;
   (void)strength;
@@ -198,9 +207,14 @@ void GameController::RateGame() {
   if (_services.deviceInfo == nullptr) return;
   switch (_services.deviceInfo->Platform()) {
     case RuntimePlatform::Android:
-    case RuntimePlatform::Editor: OpenURL(_androidURL); break;
-    case RuntimePlatform::IPhonePlayer: OpenURL(_iOSURL + "&action=write-review"); break;
-    case RuntimePlatform::OtherPlatform: break;
+    case RuntimePlatform::Editor:
+      OpenURL(_androidURL);
+      break;
+    case RuntimePlatform::IPhonePlayer:
+      OpenURL(_iOSURL + "&action=write-review");
+      break;
+    case RuntimePlatform::OtherPlatform:
+      break;
   }
 }
 
@@ -235,7 +249,9 @@ void GameController::SetAndroidURL(std::string_view url) {
   _androidURL = StringExtension::RemoveWhiteSpaces(url);
 }
 
-void GameController::SetIOSURL(std::string_view url) { _iOSURL = NormalizeIOSURL(url); }
+void GameController::SetIOSURL(std::string_view url) {
+  _iOSURL = NormalizeIOSURL(url);
+}
 
 std::string GameController::NormalizeIOSURL(std::string_view url) {
   std::string link = StringExtension::RemoveWhiteSpaces(url);

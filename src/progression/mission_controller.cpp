@@ -88,8 +88,8 @@ void MissionController::ResetCurrentMissionCheckOnGameplay() {
   for (const MissionType type : _resetMissionGroupOnGameplayList) {
     if (type != _currentMissionType) continue;
     const MissionData* entry = Entry(type);
-    const bool lastMissionComplete = type == _lastMissionType && entry != nullptr &&
-                                     entry->CurrentCounter == entry->MaxCounter;
+    const bool lastMissionComplete =
+        type == _lastMissionType && entry != nullptr && entry->CurrentCounter == entry->MaxCounter;
     if (!lastMissionComplete) ResetCurrentMission();
   }
 }

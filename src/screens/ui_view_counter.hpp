@@ -53,7 +53,7 @@ class UIViewCounter : public Component {
   int _target = 0;  // of the running count
   RoutineHandle _count;
   bool _counting = false;  // a count is under way (its routine may already be gone)
-  std::string _buffer;  // the label's text, kept to avoid allocating per frame
+  std::string _buffer;     // the label's text, kept to avoid allocating per frame
 };
 
 }  // namespace hs

@@ -26,8 +26,7 @@ class GameControllerTest : public ProgressionTest {
   FixedDeviceInfo device;
 
   GameController::Services Services() {
-    return {.appControl = &app, .urlOpener = &opener, .vibrator = &vibrator,
-            .deviceInfo = &device};
+    return {.appControl = &app, .urlOpener = &opener, .vibrator = &vibrator, .deviceInfo = &device};
   }
   ProgressionLaunch& LaunchGame(GameController::Config config = {}) {
     ProgressionLaunch& game = Launch(MakeMissions({50}, 1), Services(), std::move(config));
@@ -91,10 +90,9 @@ TEST_F(GameControllerTest, FirstFrameAppliesTheFrameRateCapAndMultiTouch) {
     int frameRate;
     int vSync;
   };
-  for (const Case c : {Case{FrameRate::SixtyFramesPerSecond, 60, 0},
-                       Case{FrameRate::ThirtyFramesPerSecond, 30, 2},
-                       Case{FrameRate::Uncapped, AppControl::kPlatformDefault,
-                            AppControl::kPlatformDefault}}) {
+  for (const Case c :
+       {Case{FrameRate::SixtyFramesPerSecond, 60, 0}, Case{FrameRate::ThirtyFramesPerSecond, 30, 2},
+        Case{FrameRate::Uncapped, AppControl::kPlatformDefault, AppControl::kPlatformDefault}}) {
     app = AppControl{};
     LaunchGame({.targetFrameRate = c.rate, .multiTouchEnabled = false});
     EXPECT_EQ(app.TargetFrameRate(), c.frameRate) << static_cast<int>(c.rate);
@@ -139,8 +137,8 @@ TEST_F(GameControllerTest, IOSStoreLinkGetsTheStoreParameterOnce) {
        }) {
     EXPECT_EQ(GameController::NormalizeIOSURL(c.in), c.out) << c.in;
   }
-  ProgressionLaunch& game = LaunchGame({.androidURL = " https://store.example/a ",
-                                        .iOSURL = "https://apps.example/app/id0"});
+  ProgressionLaunch& game = LaunchGame(
+      {.androidURL = " https://store.example/a ", .iOSURL = "https://apps.example/app/id0"});
   EXPECT_EQ(game.game->AndroidURL(), "https://store.example/a");
   EXPECT_EQ(game.game->IOSURL(), "https://apps.example/app/id0?mt=8");
 }
@@ -154,9 +152,9 @@ TEST_F(GameControllerTest, RateGameOpensThePlatformsStorePageAndTheDesktopNone) 
   LaunchGame(links).game->RateGame();
   device.Facts().platform = RuntimePlatform::OtherPlatform;
   LaunchGame(links).game->RateGame();
-  EXPECT_EQ(opener.Opened(), (std::vector<std::string>{
-                                 "https://store.example/a",
-                                 "https://apps.example/app/id0?mt=8&action=write-review"}));
+  EXPECT_EQ(opener.Opened(),
+            (std::vector<std::string>{"https://store.example/a",
+                                      "https://apps.example/app/id0?mt=8&action=write-review"}));
 }
 
 TEST_F(GameControllerTest, MissingStoreLinksAreReportedAsBuildErrors) {

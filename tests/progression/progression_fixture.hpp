@@ -44,15 +44,14 @@ inline MissionAsset MakeMissions(const std::vector<int>& targets, int inUse) {
 class ProgressionLaunch {
  public:
   ProgressionLaunch(Storage& storage, const Crypto& crypto, MissionAsset missions,
-                    GameController::Services services = {},
-                    GameController::Config config = {}) {
+                    GameController::Services services = {}, GameController::Config config = {}) {
     Engine& engine = _runner.GetEngine();
     save = &engine.CreateObject("SaveGameController")
                 .AddComponent<SaveGameController>(storage, crypto, "1.0.0");
     AssetCatalogue catalogue;
     catalogue.Missions = std::move(missions);
-    assets = &engine.CreateObject("AssetController")
-                  .AddComponent<AssetController>(std::move(catalogue));
+    assets =
+        &engine.CreateObject("AssetController").AddComponent<AssetController>(std::move(catalogue));
     missionController = &engine.CreateObject("MissionController").AddComponent<MissionController>();
     game = &engine.CreateObject("GameController")
                 .AddComponent<GameController>(services, std::move(config));
