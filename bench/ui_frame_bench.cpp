@@ -39,8 +39,8 @@ void BuildScene(Engine& engine, int elements, int sprites) {
     SceneObject& button = canvasObject.CreateChild("Button" + std::to_string(i));
     RectTransform& rect = RectTransform::Attach(button);
     rect.SetSizeDelta({40, 20});
-    rect.SetAnchoredPosition({static_cast<float>(i % 10) * 45.0f - 220.0f,
-                              static_cast<float>(i / 10) * 25.0f - 140.0f});
+    rect.SetAnchoredPosition(
+        {static_cast<float>(i % 10) * 45.0f - 220.0f, static_cast<float>(i / 10) * 25.0f - 140.0f});
     auto& image = button.AddComponent<Image>();
     image.SetType(Image::Type::Filled);
     image.SetFillAmount(0.5f);
@@ -57,12 +57,14 @@ void BM_UiFrame(benchmark::State& state) {
   EventSystem events(engine);
   DrawListBuilder builder(engine);
   BuildScene(engine, static_cast<int>(state.range(0)), 200);
-  engine.PushInput(InputEvent::Touch({.fingerId = 0, .phase = TouchPhase::Began, .x = 100, .y = 100}));
+  engine.PushInput(
+      InputEvent::Touch({.fingerId = 0, .phase = TouchPhase::Began, .x = 100, .y = 100}));
   runner.RunFrames(3);
   float x = 100.0f;
   for (auto _ : state) {
     x = x > 800.0f ? 100.0f : x + 1.0f;
-    engine.PushInput(InputEvent::Touch({.fingerId = 0, .phase = TouchPhase::Moved, .x = x, .y = 100}));
+    engine.PushInput(
+        InputEvent::Touch({.fingerId = 0, .phase = TouchPhase::Moved, .x = x, .y = 100}));
     runner.Step();
     benchmark::DoNotOptimize(builder.List().CanvasItems().size());
   }

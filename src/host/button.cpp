@@ -7,6 +7,8 @@ void Button::Press() {
   _onClick.Invoke();
 }
 
-void Button::OnPointerClick(PointerEventData& /*data*/) { Press(); }
+void Button::OnPointerClick(PointerEventData& /*data*/) {
+  Press();
+}
 
 }  // namespace hs

@@ -41,8 +41,12 @@ void Camera::SetOrthographicSize(float halfHeight) {
   if (std::isfinite(halfHeight) && halfHeight > 0.0f) _orthographicSize = halfHeight;
 }
 
-int Camera::PixelWidth() const { return Screen::Width(GetEngine()); }
-int Camera::PixelHeight() const { return Screen::Height(GetEngine()); }
+int Camera::PixelWidth() const {
+  return Screen::Width(GetEngine());
+}
+int Camera::PixelHeight() const {
+  return Screen::Height(GetEngine());
+}
 
 float Camera::Aspect() const {
   return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());

@@ -15,8 +15,12 @@ Canvas::Canvas() : _rect(&RectTransform::Attach(Object())) {
   Refresh();
 }
 
-Camera* Canvas::WorldCamera() const { return _worldCamera.Get(); }
-void Canvas::SetWorldCamera(Camera* camera) { _worldCamera = ComponentHandle<Camera>(camera); }
+Camera* Canvas::WorldCamera() const {
+  return _worldCamera.Get();
+}
+void Canvas::SetWorldCamera(Camera* camera) {
+  _worldCamera = ComponentHandle<Camera>(camera);
+}
 
 bool Canvas::IsRootCanvas() const {
   for (const SceneObject* o = Object().Parent(); o != nullptr; o = o->Parent()) {
@@ -29,8 +33,7 @@ void Canvas::Refresh() {
   if (!IsRootCanvas()) return;
   const Vector2 screen = Screen::Size(GetEngine());
   const CanvasScaler* scaler = Object().GetComponent<CanvasScaler>();
-  const float factor =
-      scaler != nullptr && scaler->Enabled() ? scaler->FactorFor(screen) : 1.0f;
+  const float factor = scaler != nullptr && scaler->Enabled() ? scaler->FactorFor(screen) : 1.0f;
   _scaleFactor = factor;
   const Vector2 size = screen / factor;
   if (_rect->SizeDelta() != size) _rect->SetSizeDelta(size);

@@ -29,7 +29,9 @@ DrawListBuilder::DrawListBuilder(Engine& engine, const SpriteLibrary& sprites)
   _canvases.reserve(8);
 }
 
-DrawListBuilder::~DrawListBuilder() { _engine.RemoveStage(_stage); }
+DrawListBuilder::~DrawListBuilder() {
+  _engine.RemoveStage(_stage);
+}
 
 DrawListBuilder::HookId DrawListBuilder::AddWorldHook(WorldHook hook) {
   _hooks.emplace_back(++_lastHook, std::move(hook));
@@ -40,7 +42,9 @@ void DrawListBuilder::RemoveWorldHook(HookId id) {
   std::erase_if(_hooks, [id](const auto& h) { return h.first == id; });
 }
 
-void DrawListBuilder::RunStage(Engine& /*engine*/) { Build(); }
+void DrawListBuilder::RunStage(Engine& /*engine*/) {
+  Build();
+}
 
 void DrawListBuilder::Build() {
   _list.Clear();

@@ -67,7 +67,9 @@ namespace {
 EventSystem* gCurrent = nullptr;
 }
 
-EventSystem* EventSystem::Current() { return gCurrent; }
+EventSystem* EventSystem::Current() {
+  return gCurrent;
+}
 
 EventSystem::EventSystem(Engine& engine) : _engine(engine) {
   gCurrent = this;
@@ -98,10 +100,17 @@ void EventSystem::ProcessTouches(const Input& input) {
     if (p == nullptr) continue;
     switch (t.phase) {
       case TouchPhase::Moved:
-      case TouchPhase::Stationary: PointerMove(*p, t.position); break;
-      case TouchPhase::Ended: PointerUp(*p, t.position, false); break;
-      case TouchPhase::Canceled: PointerUp(*p, t.position, true); break;
-      case TouchPhase::Began: break;
+      case TouchPhase::Stationary:
+        PointerMove(*p, t.position);
+        break;
+      case TouchPhase::Ended:
+        PointerUp(*p, t.position, false);
+        break;
+      case TouchPhase::Canceled:
+        PointerUp(*p, t.position, true);
+        break;
+      case TouchPhase::Began:
+        break;
     }
   }
 }
@@ -154,7 +163,8 @@ void EventSystem::PointerDown(int id, Vector2 position) {
   SceneObject* downObject = HandlerObject<IPointerDownHandler>(hit);
   Send<IPointerDownHandler>(downObject, "OnPointerDown",
                             [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
-  SceneObject* press = downObject != nullptr ? downObject : HandlerObject<IPointerClickHandler>(hit);
+  SceneObject* press =
+      downObject != nullptr ? downObject : HandlerObject<IPointerClickHandler>(hit);
   p.press = ObjectHandle(press);
   p.drag = ObjectHandle(HandlerObject<IDragHandler>(hit));
 }
@@ -269,12 +279,18 @@ EventSystem::ClickResult EventSystem::Click(SceneObject& element) {
 
 const char* EventSystem::ToString(ClickResult result) {
   switch (result) {
-    case ClickResult::Clicked: return "clicked";
-    case ClickResult::NotFound: return "not found";
-    case ClickResult::Inactive: return "inactive";
-    case ClickResult::NotInteractable: return "not interactable";
-    case ClickResult::Blocked: return "blocked by another element";
-    case ClickResult::NoHandler: return "nothing on it takes clicks";
+    case ClickResult::Clicked:
+      return "clicked";
+    case ClickResult::NotFound:
+      return "not found";
+    case ClickResult::Inactive:
+      return "inactive";
+    case ClickResult::NotInteractable:
+      return "not interactable";
+    case ClickResult::Blocked:
+      return "blocked by another element";
+    case ClickResult::NoHandler:
+      return "nothing on it takes clicks";
   }
   return "?";
 }

@@ -19,7 +19,9 @@ Canvas* Graphic::GetCanvas() const {
   return found;
 }
 
-bool Graphic::Raycast(Vector2 screen) const { return _rect->ContainsScreenPoint(screen); }
+bool Graphic::Raycast(Vector2 screen) const {
+  return _rect->ContainsScreenPoint(screen);
+}
 
 Color Graphic::DrawColor(float groupAlpha) const {
   return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b,
@@ -36,7 +38,8 @@ bool Graphic::Place(Placement& out) const {
   if (!(w > 1e-4f && h > 1e-4f)) return false;  // also rejects NaN
   const Vector2 pivot = _rect->Pivot();
   // A negative scale mirrors the rect about its pivot.
-  out.pivot = {scale.x < 0.0f ? 1.0f - pivot.x : pivot.x, scale.y < 0.0f ? 1.0f - pivot.y : pivot.y};
+  out.pivot = {scale.x < 0.0f ? 1.0f - pivot.x : pivot.x,
+               scale.y < 0.0f ? 1.0f - pivot.y : pivot.y};
   const Vector3 p = Object().Position();
   out.rect = {p.x - out.pivot.x * w, p.y - out.pivot.y * h, w, h};
   out.rotation = Object().EulerAngles().z;

@@ -28,9 +28,15 @@ void Image::Emit(DrawList& list, float groupAlpha) const {
                    .pivot = place.pivot,
                    .preserveAspect = _preserveAspect};
   switch (_type) {
-    case Type::Simple: item.mode = ImageMode::Simple; break;
-    case Type::Sliced: item.mode = ImageMode::Sliced; break;
-    case Type::Tiled: item.mode = ImageMode::Tiled; break;
+    case Type::Simple:
+      item.mode = ImageMode::Simple;
+      break;
+    case Type::Sliced:
+      item.mode = ImageMode::Sliced;
+      break;
+    case Type::Tiled:
+      item.mode = ImageMode::Tiled;
+      break;
     case Type::Filled:
       if (_fillAmount <= 0.0f) return;
       item.mode = ImageMode::Simple;

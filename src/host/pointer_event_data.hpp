@@ -12,11 +12,11 @@ struct PointerEventData {
   static constexpr int kMousePointerId = -1;
   static constexpr int kSimulatedPointerId = -100;  // clicks by path from the testing port
 
-  int pointerId = 0;       // the finger id of a touch, kMousePointerId for the mouse
-  Vector2 position;        // where the pointer is now
-  Vector2 delta;           // moved since the previous event of this pointer
-  Vector2 pressPosition;   // where it went down
-  bool dragging = false;   // a drag has begun (moved beyond the drag threshold)
+  int pointerId = 0;      // the finger id of a touch, kMousePointerId for the mouse
+  Vector2 position;       // where the pointer is now
+  Vector2 delta;          // moved since the previous event of this pointer
+  Vector2 pressPosition;  // where it went down
+  bool dragging = false;  // a drag has begun (moved beyond the drag threshold)
   // The object first hit under the pointer when it went down (may be a child of the handler).
   SceneObject* pointerPressRaycast = nullptr;
 };

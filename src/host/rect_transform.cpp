@@ -9,7 +9,9 @@ namespace hs {
 
 namespace {
 
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Mul(Vector2 a, Vector2 b) {
+  return {a.x * b.x, a.y * b.y};
+}
 
 bool Collapsed(Vector3 scale) {
   return std::fabs(scale.x) < 1e-12f || std::fabs(scale.y) < 1e-12f;
@@ -24,9 +26,13 @@ RectTransform& RectTransform::Attach(SceneObject& object) {
   return *rect;
 }
 
-RectTransform* RectTransform::Of(const SceneObject& object) { return object.Rect(); }
+RectTransform* RectTransform::Of(const SceneObject& object) {
+  return object.Rect();
+}
 
-void RectTransform::Delete(RectTransform* rect) { delete rect; }
+void RectTransform::Delete(RectTransform* rect) {
+  delete rect;
+}
 
 DrawRect RectTransform::ParentRect() const {
   const SceneObject* parent = _object->Parent();
@@ -48,7 +54,15 @@ Vector2 RectTransform::AnchorReference(const DrawRect& parent) const {
   return Vector2{parent.x, parent.y} + Mul({parent.width, parent.height}, anchor);
 }
 
-DrawRect RectTransform::Rect() const { return RectIn(ParentRect()); }
+DrawRect RectTransform::Rect() const {
+  return RectIn(ParentRect());
+}
+
+DrawRect RectTransform::RectInParent() const {
+  const DrawRect r = Rect();
+  const Vector3 p = _object->LocalPosition();
+  return {p.x + r.x, p.y + r.y, r.width, r.height};
+}
 
 void RectTransform::FollowOwnRect(const DrawRect& before, const DrawRect& after) {
   if (before == after) return;
@@ -65,8 +79,12 @@ void RectTransform::FollowParentRect(const DrawRect& before, const DrawRect& aft
   FollowOwnRect(ownBefore, ownAfter);
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, _anchorMax); }
-void RectTransform::SetAnchorMax(Vector2 anchor) { SetAnchors(_anchorMin, anchor); }
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+  SetAnchors(anchor, _anchorMax);
+}
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+  SetAnchors(_anchorMin, anchor);
+}
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   const Vector3 anchored = AnchoredPosition3D();
@@ -109,7 +127,9 @@ void RectTransform::SetAnchoredPosition3D(Vector3 position) {
   _object->SetLocalPosition({position.x + reference.x, position.y + reference.y, position.z});
 }
 
-Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Mul(_sizeDelta, _pivot); }
+Vector2 RectTransform::OffsetMin() const {
+  return AnchoredPosition() - Mul(_sizeDelta, _pivot);
+}
 
 Vector2 RectTransform::OffsetMax() const {
   return AnchoredPosition() + Mul(_sizeDelta, Vector2::One() - _pivot);
@@ -140,9 +160,15 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   SetSizeDelta(delta);
 }
 
-Vector3 RectTransform::LocalScale() const { return _object->LocalScale(); }
-void RectTransform::SetLocalScale(Vector3 scale) { _object->SetLocalScale(scale); }
-float RectTransform::LocalRotationZ() const { return _object->LocalEulerAngles().z; }
+Vector3 RectTransform::LocalScale() const {
+  return _object->LocalScale();
+}
+void RectTransform::SetLocalScale(Vector3 scale) {
+  _object->SetLocalScale(scale);
+}
+float RectTransform::LocalRotationZ() const {
+  return _object->LocalEulerAngles().z;
+}
 
 void RectTransform::SetLocalRotationZ(float degrees) {
   Vector3 euler = _object->LocalEulerAngles();
@@ -150,8 +176,12 @@ void RectTransform::SetLocalRotationZ(float degrees) {
   _object->SetLocalEulerAngles(euler);
 }
 
-Vector3 RectTransform::Position() const { return _object->Position(); }
-void RectTransform::SetPosition(Vector3 position) { _object->SetPosition(position); }
+Vector3 RectTransform::Position() const {
+  return _object->Position();
+}
+void RectTransform::SetPosition(Vector3 position) {
+  _object->SetPosition(position);
+}
 
 void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
   const DrawRect r = Rect();

@@ -78,6 +78,8 @@ class RectTransform {
   // The own rect relative to the pivot, in own (unscaled) units.
   DrawRect Rect() const;
   Vector2 Size() const { return {Rect().width, Rect().height}; }
+  // The own rect in the parent's space: local position + Rect() (ignores own rotation/scale).
+  DrawRect RectInParent() const;
   // World corners, in the order bottom left, top left, top right, bottom right.
   void GetWorldCorners(std::array<Vector3, 4>& corners) const;
   // The axis-aligned box around the world corners (screen pixels under an overlay canvas).

@@ -72,9 +72,14 @@ void Selectable::RefreshLook() {
   if (g == nullptr) return;
   Color c = _colors.normalColor;
   switch (CurrentState()) {
-    case SelectionState::Normal: break;
-    case SelectionState::Pressed: c = _colors.pressedColor; break;
-    case SelectionState::Disabled: c = _colors.disabledColor; break;
+    case SelectionState::Normal:
+      break;
+    case SelectionState::Pressed:
+      c = _colors.pressedColor;
+      break;
+    case SelectionState::Disabled:
+      c = _colors.disabledColor;
+      break;
   }
   const float m = _colors.colorMultiplier;
   g->SetTint({c.r * m, c.g * m, c.b * m, c.a * m});

@@ -16,9 +16,15 @@ class DrawListBuilderTest : public test::UiTest {
  protected:
   SpriteLibrary sprites;
   DrawListBuilder builder{engine, sprites};
-  SpriteId coin = sprites.Add({.name = "coin", .width = 8, .height = 8, .rgba = std::vector<std::uint32_t>(64, 0xFFFFFFFFu),
+  SpriteId coin = sprites.Add({.name = "coin",
+                               .width = 8,
+                               .height = 8,
+                               .rgba = std::vector<std::uint32_t>(64, 0xFFFFFFFFu),
                                .pixelsPerUnit = 16.0f});
-  SpriteId ring = sprites.Add({.name = "ring", .width = 16, .height = 16, .rgba = std::vector<std::uint32_t>(256, 0xFFFFFFFFu)});
+  SpriteId ring = sprites.Add({.name = "ring",
+                               .width = 16,
+                               .height = 16,
+                               .rgba = std::vector<std::uint32_t>(256, 0xFFFFFFFFu)});
 };
 
 TEST_F(DrawListBuilderTest, ASmallSceneGivesTheCameraTheWorldSpriteAndTheCanvasItems) {
@@ -112,7 +118,10 @@ TEST_F(DrawListBuilderTest, HiddenDisabledAndFadedElementsAreLeftOut) {
 TEST_F(DrawListBuilderTest, CanvasesDrawBySortOrderAndWorldDrawablesAndHooksJoinTheWorldPass) {
   Canvas& top = MakeCanvas("Top");
   top.SetSortingOrder(1);
-  MakeRect(top.Object(), "Dialog", {}, {10, 10}).Object().AddComponent<Image>().SetColor(Color::Black());
+  MakeRect(top.Object(), "Dialog", {}, {10, 10})
+      .Object()
+      .AddComponent<Image>()
+      .SetColor(Color::Black());
   Canvas& bottom = MakeCanvas("Bottom");
   MakeRect(bottom.Object(), "Hud", {}, {10, 10}).Object().AddComponent<Image>();
 
@@ -137,8 +146,7 @@ TEST_F(DrawListBuilderTest, CanvasesDrawBySortOrderAndWorldDrawablesAndHooksJoin
   EXPECT_EQ(list.Sprites()[1].position, Vector2(9, 9));
 }
 
-TEST_F(DrawListBuilderTest, AButtonTintsItsImageWhilePressed) {
-  // (The colour tint reaches the draw list; the event system drives the pressed state.)
+TEST_F(DrawListBuilderTest, TheTintMultipliesTheColourOnlyInTheDrawList) {
   Canvas& canvas = MakeCanvas();
   auto& image = MakeRect(canvas.Object(), "Play", {}, {10, 10}).Object().AddComponent<Image>();
   image.SetColor({0.5f, 1, 1, 1});

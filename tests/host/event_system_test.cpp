@@ -63,7 +63,8 @@ class EventSystemTest : public test::UiTest {
   }
 
   void Touch(int finger, TouchPhase phase, Vector2 screen) {
-    engine.PushInput(InputEvent::Touch({.fingerId = finger, .phase = phase, .x = screen.x, .y = screen.y}));
+    engine.PushInput(
+        InputEvent::Touch({.fingerId = finger, .phase = phase, .x = screen.x, .y = screen.y}));
     runner.Step();
   }
   void Tap(Vector2 screen) {
@@ -85,7 +86,7 @@ TEST_F(EventSystemTest, ATapClicksOnlyTheTopmostTargetUnderThePointer) {
   int above = 0;
   MakeButton(canvas.Object(), "Below", {}, below);
   MakeButton(canvas.Object(), "Above", {30, 0}, above);  // drawn later: on top where they overlap
-  Tap(kCentre);  // inside both
+  Tap(kCentre);                                          // inside both
   EXPECT_EQ(below, 0);
   EXPECT_EQ(above, 1);
   Tap(kCentre + Vector2{-45, 0});  // only the lower one is here
@@ -124,6 +125,18 @@ TEST_F(EventSystemTest, ANonInteractableButtonSwallowsClicksAndLooksDimmed) {
   button.SetInteractable(true);
   EXPECT_EQ(image.Tint(), Color::White());
   Tap(kCentre);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, AButtonLooksPressedWhileHeldDown) {
+  int clicks = 0;
+  Button& button = MakeButton(canvas.Object(), "Attack", {}, clicks);
+  const Image& image = *button.Object().GetComponent<Image>();
+  Touch(0, TouchPhase::Began, kCentre);
+  EXPECT_EQ(button.CurrentState(), Selectable::SelectionState::Pressed);
+  EXPECT_EQ(image.Tint(), button.Colors().pressedColor);
+  Touch(0, TouchPhase::Ended, kCentre);
+  EXPECT_EQ(image.Tint(), button.Colors().normalColor);
   EXPECT_EQ(clicks, 1);
 }
 
@@ -205,8 +218,10 @@ TEST_F(EventSystemTest, ADragTakenByAScrollViewCancelsTheClickOfTheButtonInside)
 TEST_F(EventSystemTest, TheMouseIsAPointerToo) {
   int clicks = 0;
   MakeButton(canvas.Object(), "Play", {}, clicks);
-  engine.PushInput(InputEvent::Mouse({.action = MouseButtonAction::Down, .button = 0, .x = kCentre.x, .y = kCentre.y}));
-  engine.PushInput(InputEvent::Mouse({.action = MouseButtonAction::Up, .button = 0, .x = kCentre.x, .y = kCentre.y}));
+  engine.PushInput(InputEvent::Mouse(
+      {.action = MouseButtonAction::Down, .button = 0, .x = kCentre.x, .y = kCentre.y}));
+  engine.PushInput(InputEvent::Mouse(
+      {.action = MouseButtonAction::Up, .button = 0, .x = kCentre.x, .y = kCentre.y}));
   runner.Step();  // press and release in one frame
   EXPECT_EQ(clicks, 1);
 }
@@ -231,6 +246,18 @@ TEST_F(EventSystemTest, ClickByPathPressesTheElementThroughTheRouting) {
 
   screen.SetActive(false);
   EXPECT_EQ(events.ClickByPath("Canvas/UIGameOver/PlayAgain"), EventSystem::ClickResult::Inactive);
+}
+
+TEST_F(EventSystemTest, AListenerAddedDuringAClickRunsFromTheNextClick) {
+  int added = 0;
+  int clicks = 0;
+  Button& button = MakeButton(canvas.Object(), "Grow", {}, clicks);
+  button.OnClick().AddListener([&] { button.OnClick().AddListener([&] { ++added; }); });
+  Tap(kCentre);
+  EXPECT_EQ(added, 0);
+  Tap(kCentre);
+  EXPECT_EQ(added, 1);
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(EventSystemTest, AListenerThatClearsTheListenersDuringAClickStopsTheRest) {

@@ -17,13 +17,6 @@ struct LayoutCase {
   DrawRect expected;  // in the parent's space (parent: 400 x 300, pivot at its centre)
 };
 
-// The child's rect in its parent's space: local position + Rect().
-DrawRect InParent(const RectTransform& rect) {
-  const DrawRect r = rect.Rect();
-  const Vector3 p = rect.Object().LocalPosition();
-  return {p.x + r.x, p.y + r.y, r.width, r.height};
-}
-
 void ExpectRect(const DrawRect& actual, const DrawRect& expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-3f);
   EXPECT_NEAR(actual.y, expected.y, 1e-3f);
@@ -36,11 +29,21 @@ TEST_F(UiTest, AnchorsPivotPositionAndSizeDeltaPlaceTheRectInItsParent) {
       {"centre", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {-50, -25, 100, 50}},
       {"bottom left", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {-190, -130, 100, 50}},
       {"top right", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {90, 90, 100, 50}},
-      {"stretch with margin", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -40},
+      {"stretch with margin",
+       {0, 0},
+       {1, 1},
+       {.5f, .5f},
+       {0, 0},
+       {-20, -40},
        {-190, -130, 380, 260}},
       {"top stretch bar", {0, 1}, {1, 1}, {.5f, 1}, {0, -5}, {0, 40}, {-200, 105, 400, 40}},
       {"middle half", {.25f, 0}, {.75f, 0}, {0, 0}, {0, 0}, {0, 30}, {-100, -150, 200, 30}},
-      {"stretch, off-centre pivot", {0, 0}, {1, 1}, {0, 1}, {5, -5}, {0, 0},
+      {"stretch, off-centre pivot",
+       {0, 0},
+       {1, 1},
+       {0, 1},
+       {5, -5},
+       {0, 0},
        {-195, -155, 400, 300}},
   };
   SceneObject& parent = engine.CreateObject("Parent");
@@ -53,7 +56,7 @@ TEST_F(UiTest, AnchorsPivotPositionAndSizeDeltaPlaceTheRectInItsParent) {
     rect.SetPivot(c.pivot);
     rect.SetSizeDelta(c.sizeDelta);
     rect.SetAnchoredPosition(c.anchoredPosition);
-    ExpectRect(InParent(rect), c.expected);
+    ExpectRect(rect.RectInParent(), c.expected);
     EXPECT_EQ(rect.AnchoredPosition(), c.anchoredPosition);
   }
 }
@@ -89,7 +92,7 @@ TEST_F(UiTest, OffsetsAndSizeWithCurrentAnchorsChangeOnlyWhatTheySay) {
   bar.SetPivot({0.5f, 0});
   bar.SetOffsetMin({10, 5});
   bar.SetOffsetMax({-10, 45});
-  ExpectRect(InParent(bar), {-190, -145, 380, 40});
+  ExpectRect(bar.RectInParent(), {-190, -145, 380, 40});
   EXPECT_EQ(bar.OffsetMin(), Vector2(10, 5));
   EXPECT_EQ(bar.OffsetMax(), Vector2(-10, 45));
   bar.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);

@@ -19,7 +19,8 @@ class UiTest : public ::testing::Test {
 
   // Reports a new screen size and runs a frame so the input state carries it.
   void Resize(int width, int height) {
-    engine.PushInput(InputEvent::App({.kind = AppEventKind::Resize, .width = width, .height = height}));
+    engine.PushInput(
+        InputEvent::App({.kind = AppEventKind::Resize, .width = width, .height = height}));
     runner.Step();
   }
 

@@ -38,8 +38,8 @@ TEST(UiSceneRender, CanvasElementsAndSpriteRenderersLandOnTheirPixels) {
   SpriteLibrary library;
   const SpriteId green = library.Add(Solid("green", kGreen));
   SdlHost host;
-  ASSERT_TRUE(host.Init({.software = true, .fontDir = HS_BINARY_DIR "/assets/fonts",
-                         .sprites = &library}))
+  ASSERT_TRUE(
+      host.Init({.software = true, .fontDir = HS_BINARY_DIR "/assets/fonts", .sprites = &library}))
       << host.Error();
 
   HeadlessRunner runner;
