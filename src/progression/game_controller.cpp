@@ -5,10 +5,12 @@
 
 #include "audio/audio_controller.hpp"
 #include "host/app_control.hpp"
+#include "host/camera.hpp"
 #include "host/device_info.hpp"
 #include "host/engine.hpp"
 #include "host/log_stream.hpp"
 #include "host/time.hpp"
+#include "host/tweens.hpp"
 #include "host/url_opener.hpp"
 #include "host/vibrator.hpp"
 #include "progression/mission_controller.hpp"
@@ -190,14 +192,19 @@ void GameController::Vibrate() {
 }
 
 void GameController::ShakeCamera(float duration, float strength, int vibrato, float randomness) {
-  if (_shakingCamera) return;
-  (void)duration;
-  (void)strength;
-  (void)vibrato;
-  (void)randomness;
-  // TODO(wire): shake the main camera's position (duration, strength, vibrato, randomness,
-  // fade-out on) through the tweening service, set _shakingCamera := true when it starts and
-  // call DoneShaking() on its completion.
+  // A shake cut short (the camera went away) never completes; it no longer blocks new ones.
+  if (_shakingCamera && _cameraShake.IsActive()) return;
+  Camera* camera = Camera::Main(GetEngine());
+  if (camera == nullptr) return;
+  _shakingCamera = true;
+  const ComponentHandle<GameController> self(this);
+  _cameraShake =
+      Tweens::ShakePosition(camera->Object(), duration, strength,
+                            {.vibrato = vibrato, .randomness = randomness, .fadeOut = true})
+          .OnComplete([self] {
+            if (GameController* controller = self.Get()) controller->DoneShaking();
+          });
+  if (_cameraShake.IsNull()) _shakingCamera = false;
 }
 
 void GameController::RateGame() {

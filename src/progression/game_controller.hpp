@@ -25,6 +25,7 @@
 #include "host/component_handle.hpp"
 #include "host/singleton_component.hpp"
 #include "host/sprite.hpp"
+#include "host/tween_handle.hpp"
 #include "util/color.hpp"
 
 namespace hs {
@@ -160,6 +161,7 @@ class GameController : public SingletonComponent<GameController> {
   std::string _androidURL;
   std::string _iOSURL;
   bool _shakingCamera = false;
+  TweenHandle _cameraShake;
 };
 
 }  // namespace hs

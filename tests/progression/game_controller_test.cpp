@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/app_control.hpp"
+#include "host/camera.hpp"
 #include "host/log_stream.hpp"
 #include "platform/headless/fixed_device_info.hpp"
 #include "platform/headless/recording_url_opener.hpp"
@@ -188,6 +189,37 @@ TEST_F(GameControllerTest, VibrationPauseAndReachabilityFollowTheirSwitches) {
   EXPECT_TRUE(controller.CheckInternetAvailability());
   device.SetOnline(false);
   EXPECT_FALSE(controller.CheckInternetAvailability());
+}
+
+TEST_F(GameControllerTest, ASecondShakeDuringAShakeIsDroppedAndOneAfterItStarts) {
+  ProgressionLaunch& game = LaunchGame();
+  GameController& controller = *game.game;
+  controller.ShakeCamera(0.3f, 0.2f, 10, 90.0f);
+  EXPECT_FALSE(controller.ShakingCamera()) << "no main camera, no shake";
+
+  SceneObject& cameraObject = game.GetEngine().CreateObject("Main Camera");
+  cameraObject.SetTag(Camera::kMainCameraTag);
+  cameraObject.AddComponent<Camera>();
+  cameraObject.SetPosition({0.0f, 0.0f, -10.0f});
+  controller.ShakeCamera(0.3f, 0.2f, 10, 90.0f);
+  EXPECT_TRUE(controller.ShakingCamera());
+  game.Step();
+  controller.ShakeCamera(5.0f, 0.2f, 10, 90.0f);  // dropped, so the first ends at 0.3 s
+  game.RunFrames(20);
+  EXPECT_FALSE(controller.ShakingCamera());
+  EXPECT_EQ(cameraObject.Position().x, 0.0f) << "a shake ends where it started";
+  controller.ShakeCamera(0.3f, 0.2f, 10, 90.0f);
+  EXPECT_TRUE(controller.ShakingCamera());
+
+  cameraObject.Destroy();
+  game.Step();
+  SceneObject& second = game.GetEngine().CreateObject("Main Camera");
+  second.SetTag(Camera::kMainCameraTag);
+  second.AddComponent<Camera>();
+  controller.ShakeCamera(0.3f, 0.2f, 10, 90.0f);
+  EXPECT_TRUE(controller.ShakingCamera()) << "a shake cut short blocks nothing";
+  game.RunFrames(20);
+  EXPECT_FALSE(controller.ShakingCamera());
 }
 
 TEST_F(GameControllerTest, PlayCountersCountThisProcessOnly) {
