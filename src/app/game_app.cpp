@@ -205,9 +205,10 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
     bool quit = false;
     for (const InputEvent& e : events) {
       if (e.kind == InputEventKind::App && e.app.kind == AppEventKind::Quit) quit = true;
-      if (e.kind == InputEventKind::App && e.app.kind == AppEventKind::Resize) {
-        device.SetScreen(HostScreenInfo(host));
-      }
+      if (e.kind != InputEventKind::App) continue;
+      if (e.app.kind == AppEventKind::Resize) device.SetScreen(HostScreenInfo(host));
+      if (e.app.kind == AppEventKind::Pause) audio.SetPaused(true);
+      if (e.app.kind == AppEventKind::Resume) audio.SetPaused(false);
     }
     if (quit || common.appControl.QuitRequested()) break;
     engine.PushInput(events);
