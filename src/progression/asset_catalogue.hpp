@@ -35,8 +35,6 @@ class AssetCatalogue {
   // Reads and parses the three files of `dataFolder` (a path such as ".../assets/data"). All
   // errors of all three files are joined into one message, one per line.
   static Result<AssetCatalogue> LoadFolder(const std::string& dataFolder);
-  // The game's own designer data folder (the source tree's assets/data for this build).
-  static std::string DefaultDataFolder();
 
   MissionAsset Missions;
   ShopItemAsset ShopItems;

@@ -8,8 +8,8 @@ namespace hs {
 
 namespace {
 
-constexpr std::array<std::string_view, kBackgroundMusicCount> kMusicNames = {
-    "BackgroundMusic1", "BackgroundMusic2"};
+constexpr std::array<std::string_view, kBackgroundMusicCount> kMusicNames = {"BackgroundMusic1",
+                                                                             "BackgroundMusic2"};
 constexpr std::array<std::string_view, kSoundEffectCount> kEffectNames = {
     "ButtonClick", "MissionComplete", "MissionClaim", "EnemySwordSwipe", "PlayerSwordSwipe",
     "ZombieGrowl", "BulletFire",      "PlayerHit",    "ZombieHit"};
@@ -36,7 +36,9 @@ std::string_view BackgroundMusicTypeName(BackgroundMusicType type) {
 std::optional<BackgroundMusicType> BackgroundMusicTypeFromName(std::string_view name) {
   return FromName<BackgroundMusicType>(kMusicNames, name);
 }
-std::string_view SoundEffectTypeName(SoundEffectType type) { return NameOf(kEffectNames, type); }
+std::string_view SoundEffectTypeName(SoundEffectType type) {
+  return NameOf(kEffectNames, type);
+}
 std::optional<SoundEffectType> SoundEffectTypeFromName(std::string_view name) {
   return FromName<SoundEffectType>(kEffectNames, name);
 }

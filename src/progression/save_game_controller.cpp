@@ -19,7 +19,9 @@ SaveGameController::SaveGameController(Storage& storage, const Crypto& crypto,
       _crypto(crypto),
       _applicationVersion(std::move(applicationVersion)) {}
 
-void SaveGameController::Awake() { LoadGame(); }
+void SaveGameController::Awake() {
+  LoadGame();
+}
 
 std::string SaveGameController::FilePath(std::string_view name) const {
   std::string path = _storage.DataFolder();
@@ -41,7 +43,8 @@ void SaveGameController::SaveGame() {
   }
   if (!_lastSaveStatus) {
     LogStream::LogError("Could not save the game to " + FilePath(kFileName) + ": " +
-                        _lastSaveStatus.Message() + " (the game goes on; the next save tries again)");
+                        _lastSaveStatus.Message() +
+                        " (the game goes on; the next save tries again)");
   }
 }
 
@@ -75,8 +78,8 @@ void SaveGameController::LoadGame() {
   }
   _mainFileGood = false;
   if (_storage.Exists(kPreviousFileName) && LoadFile(kPreviousFileName) == FileLoad::Loaded) {
-    LogStream::LogWarning("Loaded the previous save " + FilePath(kPreviousFileName) +
-                          " because " + std::string(kFileName) + " was missing or unreadable");
+    LogStream::LogWarning("Loaded the previous save " + FilePath(kPreviousFileName) + " because " +
+                          std::string(kFileName) + " was missing or unreadable");
     return;
   }
   EraseGame();
@@ -92,8 +95,8 @@ SaveGameController::FileLoad SaveGameController::LoadFile(std::string_view name)
   }
   Result<ParsedSave> parsed = SaveGameCodec::ParseText(text.Value());
   if (!parsed) {
-    LogStream::LogWarning("The save file " + FilePath(name) + " is unreadable: " +
-                          parsed.Message());
+    LogStream::LogWarning("The save file " + FilePath(name) +
+                          " is unreadable: " + parsed.Message());
     return FileLoad::Unreadable;
   }
   const std::string digest = _crypto.Sha256Hex(SaveGameCodec::CoveredText(text.Value()));
@@ -127,8 +130,9 @@ void SaveGameController::SetAsideUnreadable() {
 void SaveGameController::EraseGame() {
   _saveGameData = hs::SaveGameData{};
   if (_erased) {
-    LogStream::LogError("The save file was already erased once in this session; playing on with a "
-                        "new record in memory (later saves keep trying)");
+    LogStream::LogError(
+        "The save file was already erased once in this session; playing on with a "
+        "new record in memory (later saves keep trying)");
     return;
   }
   _erased = true;

@@ -82,8 +82,8 @@ class SaveGameController : public SingletonComponent<SaveGameController> {
   const Crypto& _crypto;
   std::string _applicationVersion;
   bool _hacked = false;
-  bool _erased = false;         // EraseGame ran in this process
-  bool _mainFileGood = false;   // "GameData.dat" was loaded or written by this process
+  bool _erased = false;        // EraseGame ran in this process
+  bool _mainFileGood = false;  // "GameData.dat" was loaded or written by this process
   hs::SaveGameData _saveGameData;
   Status _lastSaveStatus;
 };

@@ -21,7 +21,8 @@ inline constexpr const char* kVersion = "1.4.0";
 class SaveLaunch {
  public:
   SaveLaunch(Storage& storage, const Crypto& crypto, const std::string& version = kVersion) {
-    _controller = &_runner.GetEngine().CreateObject("SaveGameController")
+    _controller = &_runner.GetEngine()
+                       .CreateObject("SaveGameController")
                        .AddComponent<SaveGameController>(storage, crypto, version);
   }
   SaveGameController& Controller() { return *_controller; }
@@ -38,7 +39,9 @@ class SaveLog {
  public:
   SaveLog() {
     _id = LogStream::Shared().Subscribe([this](const LogMessage& m) {
-      (m.kind == LogKind::Log ? logs : m.kind == LogKind::Warning ? warnings : errors)
+      (m.kind == LogKind::Log       ? logs
+       : m.kind == LogKind::Warning ? warnings
+                                    : errors)
           .emplace_back(m.text);
     });
   }

@@ -71,14 +71,31 @@ TEST(SaveFileOnDisk, FirstLaunchWritesADigestThatSha256sumAgreesWith) {
 TEST_F(SaveTest, SavedFileHoldsEveryMemberInOrderWithTheDigestLast) {
   Launch();
   const std::string text = MainFile();
-  const char* order[] = {"Version", "Score", "HighScore", "GamePlayCounter", "GameOverScoreList",
-                         "AlphaModifier", "BackgroundMusicEnabled", "SoundEffectsEnabled",
-                         "BackgroundMusicVolume", "SoundEffectsVolume", "VibrateEnabled",
-                         "TutorialEnabled", "CrossPromotionUsedPidList", "AgeRangeType",
-                         "UIRateGameEnabled", "UIRateGameNextShowTime", "Coin",
-                         "CurrentEquippedShopItem", "OwnShopItemArray", "CurrentMissionType",
-                         "MissionCounterArray", "MissionClaimedCounterArray", "AdsDelayCounter",
-                         "AdsTemporarilyDisabled", "AdsTemporarilyDisabledTimeLeft",
+  const char* order[] = {"Version",
+                         "Score",
+                         "HighScore",
+                         "GamePlayCounter",
+                         "GameOverScoreList",
+                         "AlphaModifier",
+                         "BackgroundMusicEnabled",
+                         "SoundEffectsEnabled",
+                         "BackgroundMusicVolume",
+                         "SoundEffectsVolume",
+                         "VibrateEnabled",
+                         "TutorialEnabled",
+                         "CrossPromotionUsedPidList",
+                         "AgeRangeType",
+                         "UIRateGameEnabled",
+                         "UIRateGameNextShowTime",
+                         "Coin",
+                         "CurrentEquippedShopItem",
+                         "OwnShopItemArray",
+                         "CurrentMissionType",
+                         "MissionCounterArray",
+                         "MissionClaimedCounterArray",
+                         "AdsDelayCounter",
+                         "AdsTemporarilyDisabled",
+                         "AdsTemporarilyDisabledTimeLeft",
                          "HashOfContents"};
   std::size_t at = 0;
   for (const char* key : order) {
@@ -136,8 +153,11 @@ TEST_F(SaveTest, EditedFilesAreFlaggedUsedAndNeverWrittenAgain) {
 }
 
 TEST_F(SaveTest, UnreadableFileFallsBackToThePreviousGoodSaveAndIsKeptAside) {
-  const std::string bad[] = {"{ \"Version\": \"1.4.0\", \"Score\": ", "", "not json at all",
-                             "[1, 2, 3]", "{\"Coin\": 1e999}",
+  const std::string bad[] = {"{ \"Version\": \"1.4.0\", \"Score\": ",
+                             "",
+                             "not json at all",
+                             "[1, 2, 3]",
+                             "{\"Coin\": 1e999}",
                              std::string(SaveGameController::kMaxFileBytes + 1, ' ')};
   for (const std::string& contents : bad) {
     SCOPED_TRACE(contents.substr(0, 40));
