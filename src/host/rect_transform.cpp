@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "host/scene_object.hpp"
 
@@ -32,6 +33,20 @@ RectTransform* RectTransform::Of(const SceneObject& object) {
 
 void RectTransform::Delete(RectTransform* rect) {
   delete rect;
+}
+
+RectTransform& RectTransform::Create(SceneObject& parent, std::string name,
+                                     const RectLayout& layout) {
+  RectTransform& rect = Attach(parent.CreateChild(std::move(name)));
+  rect.Configure(layout);
+  return rect;
+}
+
+void RectTransform::Configure(const RectLayout& layout) {
+  SetAnchors(layout.anchorMin, layout.anchorMax);
+  SetPivot(layout.pivot);
+  SetSizeDelta(layout.sizeDelta);
+  SetAnchoredPosition(layout.anchoredPosition);
 }
 
 DrawRect RectTransform::ParentRect() const {

@@ -21,6 +21,7 @@
 // pixels (origin bottom left), so world corners are screen points.
 
 #include <array>
+#include <string>
 
 #include "host/draw_list.hpp"
 #include "util/vector.hpp"
@@ -28,6 +29,17 @@
 namespace hs {
 
 class SceneObject;
+
+// Everything that places a rect, for setting it up in one go:
+//   RectTransform::Create(canvas, "Fire", {.anchorMin = {1, 0}, .anchorMax = {1, 0},
+//                                          .anchoredPosition = {-50, 50}, .sizeDelta = {56, 56}});
+struct RectLayout {
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
+  Vector2 anchoredPosition{};
+  Vector2 sizeDelta{100.0f, 100.0f};
+};
 
 class RectTransform {
  public:
@@ -38,6 +50,11 @@ class RectTransform {
   static RectTransform& Attach(SceneObject& object);
   // Null for objects without a UI rect.
   static RectTransform* Of(const SceneObject& object);
+  // A new child of `parent` with a rect laid out as given.
+  static RectTransform& Create(SceneObject& parent, std::string name, const RectLayout& layout);
+
+  // Applies anchors, pivot and size delta, then the anchored position.
+  void Configure(const RectLayout& layout);
 
   RectTransform(const RectTransform&) = delete;
   RectTransform& operator=(const RectTransform&) = delete;

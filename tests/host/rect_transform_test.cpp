@@ -50,12 +50,12 @@ TEST_F(UiTest, AnchorsPivotPositionAndSizeDeltaPlaceTheRectInItsParent) {
   RectTransform::Attach(parent).SetSizeDelta({400, 300});
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SceneObject& child = parent.CreateChild(c.name);
-    RectTransform& rect = RectTransform::Attach(child);
-    rect.SetAnchors(c.anchorMin, c.anchorMax);
-    rect.SetPivot(c.pivot);
-    rect.SetSizeDelta(c.sizeDelta);
-    rect.SetAnchoredPosition(c.anchoredPosition);
+    RectTransform& rect = RectTransform::Create(parent, c.name,
+                                                {.anchorMin = c.anchorMin,
+                                                 .anchorMax = c.anchorMax,
+                                                 .pivot = c.pivot,
+                                                 .anchoredPosition = c.anchoredPosition,
+                                                 .sizeDelta = c.sizeDelta});
     ExpectRect(rect.RectInParent(), c.expected);
     EXPECT_EQ(rect.AnchoredPosition(), c.anchoredPosition);
   }
