@@ -138,8 +138,8 @@ float Tween::Advance(float seconds) {
   const float end = _delay + _duration;
   float reached = _elapsed + Sanitised(seconds);
   float unused = 0.0f;
-  if (reached >= end) {
-    unused = reached - end;
+  if (reached >= end - kEndTolerance) {
+    unused = std::max(0.0f, reached - end);
     reached = end;
   }
   _elapsed = reached;

@@ -48,6 +48,10 @@ class TweenManager;
 
 class Tween {
  public:
+  // A root tween this close to its end (seconds) counts as ended, so float sums of frame times
+  // never leave it one frame short of a timer that waited the same length.
+  static constexpr float kEndTolerance = 1e-5f;
+
   enum class Kind : std::uint8_t { Property, Callback, Sequence };
   enum class Curve : std::uint8_t { Lerp, ShortestAngle, Punch, Shake };
   enum class State : std::uint8_t { Waiting, Running, Complete, Killed };

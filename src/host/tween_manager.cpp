@@ -153,7 +153,14 @@ void TweenManager::Step(float gameSeconds, float realSeconds) {
     if (!t.IsActive() || t.IsNested() || t.Update() == TweenUpdate::Manual) continue;
     float seconds = t.Update() == TweenUpdate::RealTime ? realSeconds : gameSeconds;
     if (t.TakeZeroFirstStep()) seconds = 0.0f;
-    t.Advance(seconds);
+    try {
+      t.Advance(seconds);
+    } catch (...) {
+      // A getter or setter threw (callbacks are guarded where they are called): drop the tween
+      // and go on with the others.
+      Engine::ReportException("Tween", "Step");
+      t.Kill();
+    }
   }
   if (tripped && !_guardTripped) {
     LogStream::LogError("Tweens: more than " + std::to_string(kMaxNewTweensPerStage) +

@@ -2,6 +2,7 @@
 // kill and complete.
 
 #include <cmath>
+#include <stdexcept>
 
 #include "tween_fixture.hpp"
 
@@ -233,6 +234,18 @@ TEST_F(TweenStateTest, CallbacksMayKillAndMakeTweensWhileTheStageRuns) {
   EXPECT_EQ(a.LocalPosition(), Vector3(2, 0, 0));
   EXPECT_EQ(b.LocalPosition(), Vector3(0, 0, 0));  // killed before its turn
   Frame(0.1);
+  EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
+TEST_F(TweenStateTest, ASetterThatThrowsEndsItsTweenAndTheOthersGoOn) {
+  SceneObject& box = engine.CreateObject("Box");
+  Tweens::Float(box, [] { return 0.0f; }, [](float) { throw std::runtime_error("broken"); },
+                1.0f, 1.0f);
+  Tweens::LocalMove(box, {1, 0, 0}, 0.1f);
+  Frame(0.2);
+  EXPECT_EQ(box.LocalPosition().x, 1.0f);
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_EQ(log.lines.front().kind, LogKind::Exception);
   EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
