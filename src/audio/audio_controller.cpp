@@ -18,10 +18,13 @@ AudioController::AudioController(Audio& audio, Config config)
 
 void AudioController::Awake() {
   _soundEffectsAudioSourceList.reserve(kMaxSoundEffectSources);
-  const AssetController* assets = AssetController::Instance;
+  AssetController* assets = AssetController::Instance;
   if (assets == nullptr) {
     LogStream::LogError("AudioController: there is no audio table; the game stays silent.");
     return;
+  }
+  for (const std::string& name : assets->AudioAsset().ResolveClips(_audio)) {
+    LogStream::LogWarning("AudioController: no sound clip named '" + name + "'; it stays silent.");
   }
   const auto& music = assets->AudioAsset().BackgroundMusicDictionary;
   const int count = static_cast<int>(music.size());

@@ -55,7 +55,8 @@ class AudioController : public SingletonComponent<AudioController> {
   explicit AudioController(Audio& audio);
   AudioController(Audio& audio, Config config);
 
-  // Creates the music sources from the audio table (AssetController).
+  // Resolves the audio table's clip names against the model (the clips must be in it by now;
+  // a missing one is logged and stays silent), then creates the music sources.
   void Awake() override;
   // The playlist.
   void Update() override;

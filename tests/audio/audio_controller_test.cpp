@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "host/audio.hpp"
+#include "host/log_stream.hpp"
 #include "platform/headless/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "platform/headless/silent_audio_backend.hpp"
@@ -208,6 +210,23 @@ TEST_F(AudioControllerTest, PlaylistPlaysTheTracksInTurnWithoutGaps) {
   EXPECT_FALSE(controller.BackgroundMusicSource(Music::BackgroundMusic1)->IsPlaying());
   controller.StopBackgroundMusic(Music::BackgroundMusic2);
   EXPECT_EQ(controller.PlayingBackgroundMusicIndex(), 0);
+}
+
+TEST_F(AudioControllerTest, ClipNamesAreResolvedAndAMissingOneStaysSilentWithAWarning) {
+  assets.AudioAsset().SoundEffectDictionary[Effect::ButtonClick].AudioClip = {"Nope", 0};
+  std::vector<std::string> warnings;
+  const auto id = LogStream::Shared().Subscribe([&](const LogMessage& m) {
+    if (m.kind == LogKind::Warning) warnings.emplace_back(m.text);
+  });
+  AudioController& controller = MakeController();
+  LogStream::Shared().Unsubscribe(id);
+  EXPECT_EQ(warnings, std::vector<std::string>{
+                          "AudioController: no sound clip named 'Nope'; it stays silent."});
+  const int before = backend.started;
+  controller.PlaySoundEffect(Effect::ButtonClick);
+  EXPECT_EQ(backend.started, before);
+  controller.PlaySoundEffect(Effect::ZombieHit);
+  EXPECT_EQ(backend.started, before + 1);
 }
 
 TEST_F(AudioControllerTest, DuplicateControllerRemovesItselfAndMakesNoSources) {
