@@ -61,7 +61,8 @@ std::vector<std::string> ExpectedNames() {
         "icon_pause", "icon_play", "icon_home", "icon_replay", "icon_star", "icon_mission",
         "icon_close", "icon_check", "icon_settings", "icon_shop", "icon_heart",
         "icon_music_on", "icon_music_off", "icon_sound_on", "icon_sound_off",
-        "icon_vibrate_on", "icon_vibrate_off", "icon_tutorial_on", "icon_tutorial_off"}) {
+        "icon_vibrate_on", "icon_vibrate_off", "icon_tutorial_on", "icon_tutorial_off",
+        "logo_badge"}) {
     names.emplace_back(name);
   }
   return names;

@@ -98,6 +98,8 @@ Image SceneMockup(const hs::SpriteLibrary& library) {
   for (float x = -5.7f; x < 5.7f; x += 2.0f) paint.World("quay_middle", x, -0.5f);
   paint.World("quay_right", 7.7f, -0.5f);
   // Props.
+  paint.World("lamp_glow", -4.5f, 4.1f);
+  paint.World("lamp_glow", 4.5f, 4.1f);
   paint.World("lamp_post", -4.5f, 2.2f);
   paint.World("lamp_post", 4.5f, 2.2f);
   paint.World("crate", -6.4f, 1.9f);
@@ -113,6 +115,8 @@ Image SceneMockup(const hs::SpriteLibrary& library) {
   paint.World("shadow", 3.2f, 1.4f);
   paint.World("zombie_attack_1", 3.2f, 1.4f, true);
   paint.World("zombie_walk_0", 0.0f, 3.6f);
+  paint.World("zombie_walk_2", 6.2f, -1.6f, true);
+  paint.World("splash_1", 6.2f, -1.6f);
   paint.World("zombie_death_3", -1.0f, -0.1f);
   paint.World("coin_0", 1.2f, 0.2f);
   paint.World("coin_2", -5.0f, 0.9f);

@@ -108,12 +108,14 @@ def icon_from(rows, color='white', size=16):
 def boulder_icon():
     """A hurled stone with speed lines behind it."""
     img = Img(16, 16)
-    disc(img, 9.5, 6.5, 4.6, 'white')
-    for k, (x0, y0) in enumerate(((1.5, 9.5), (3.5, 12.5), (6.5, 14.0))):
-        line(img, x0, y0, x0 + 3.2, y0 - 3.2, 'white', width=2 if k == 1 else 1)
-    img.set(8, 5, 'grey')
-    img.set(11, 8, 'grey')
-    img.set(10, 4, 'grey')
+    for k, (x0, y0) in enumerate(((1.0, 9.0), (2.5, 12.5), (6.0, 14.5))):
+        line(img, x0, y0, x0 + 3.5, y0 - 3.5, 'white', width=2 if k == 1 else 1)
+    disc(img, 9.5, 6.5, 5.0, 'grey_d')
+    disc(img, 9.0, 6.0, 4.2, 'grey')
+    disc(img, 8.2, 5.2, 2.4, 'grey_hi')
+    img.set(7, 4, 'white')
+    img.set(11, 8, 'grey_d')
+    img.set(12, 6, 'grey_d')
     return img.outline()
 
 
@@ -331,6 +333,34 @@ def icons(f):
     f.add('icon_trophy', shape(trophy, 'buckle'))
 
 
+def logo(f):
+    """The game's badge for the loading screen: an anchor crossed by a sword on a gold-rimmed disc."""
+    img = Img(48, 48)
+    disc(img, 24, 24, 23.5, 'ink')
+    disc(img, 24, 24, 22.5, 'gold_d')
+    disc(img, 24, 23.5, 21.8, 'buckle')
+    disc(img, 24, 24, 19.5, 'ink')
+    disc(img, 24, 24, 18.5, 'ui')
+    ring(img, 24, 24, 16.5, 17.5, 'ui_hi')
+    art = Img(48, 48)
+    line(art, 13, 35, 35, 13, 'steel', width=2)  # the sword, behind the anchor
+    line(art, 14, 34, 34, 14, 'steel_hi')
+    line(art, 14, 30, 18, 34, 'buckle', width=2)
+    line(art, 11.5, 37.5, 13.5, 35.5, 'grip', width=2)
+    rect(art, 23, 12, 26, 36, 'white')  # anchor shaft and stock
+    rect(art, 16, 16, 33, 18, 'white')
+    ring(art, 24.5, 10, 2, 3.4, 'white')
+    for y in range(48):
+        for x in range(48):
+            d = math.hypot(x + 0.5 - 24.5, y + 0.5 - 27)
+            if 8 <= d <= 10 and y + 0.5 > 27:
+                art.set(x, y, 'white')
+    polygon(art, [(12.5, 29), (17.5, 26.5), (16.5, 31.5)], 'white')
+    polygon(art, [(36.5, 29), (31.5, 26.5), (32.5, 31.5)], 'white')
+    img.paste(art.outline(), 0, 0)
+    f.add('logo_badge', img)
+
+
 def ui(out):
     f = SpriteFile("Interface art for the canvas. Round controls are drawn centred (pivot 0.5 0.5);\n"
                    "panels and bars are nine-slice; icons are white (tint freely) unless coloured\n"
@@ -341,4 +371,5 @@ def ui(out):
     buttons(f)
     panels(f)
     icons(f)
+    logo(f)
     out['ui'] = f
