@@ -8,9 +8,9 @@
 // The canvas follows the screen each frame (the UI event system, in the Input stage, and the
 // draw list builder call Refresh before they look at it, and so does the canvas's own Start and
 // Update) and at once whenever its scaler changes. A canvas placed
-// under another canvas is nested: it is laid out and drawn as part of the outer one and its own
-// sort order is ignored. The objects above a root canvas are expected to keep the identity
-// transform (the canvas sets its world position and local scale).
+// under another canvas is nested: it is laid out and drawn as part of the outer one, and its own
+// sort order and enabled flag are not consulted. The objects above a root canvas are expected to
+// keep the identity transform (the canvas sets its world position and local scale).
 //
 // Canvases draw, and take pointer events, in ascending SortingOrder; among equals, in
 // hierarchy order (later on top).
