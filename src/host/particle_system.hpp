@@ -62,6 +62,8 @@ class ParticleSystem : public AnimatedComponent, public IWorldDrawable {
   const Settings& GetSettings() const { return _settings; }
   // Takes effect for particles emitted from now on; maxParticles grows the room at once.
   void SetSettings(const Settings& settings);
+  bool PlayOnActivate() const { return _settings.playOnActivate; }
+  void SetPlayOnActivate(bool play) { _settings.playOnActivate = play; }
 
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 
 #include "engine_fixture.hpp"
@@ -188,6 +189,23 @@ TEST_F(TriggerTest, ACallbackThatDeactivatesItsObjectStopsFurtherCallbacksToIt) 
   EXPECT_EQ(Take(), (Lines{"coin.Picked(player)", "player.Enter(coin)"}));
   runner.Step();
   EXPECT_EQ(Take(), (Lines{"player.Exit(coin)"}));
+}
+
+class ThrowOnEnter : public Component {
+ public:
+  void OnTriggerEnter2D(Collider2D& /*other*/) override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(TriggerTest, ACallbackThatThrowsIsLoggedAndTheOthersStillRun) {
+  SceneObject& a = Box("a", {0, 0}, true);
+  a.AddComponent<ThrowOnEnter>();
+  a.AddComponent<ContactLog>(journal);  // after the thrower on the same object
+  Box("b", {0.2f, 0}, false);
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"a.Enter(b)", "a.Enter(b)", "b.Enter(a)"}));
+  bool logged = false;
+  for (const auto& line : log.lines) logged = logged || line.kind == LogKind::Exception;
+  EXPECT_TRUE(logged);
 }
 
 TEST_F(TriggerTest, ShapesFollowScaleOffsetAndTurn) {
