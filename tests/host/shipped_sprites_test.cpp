@@ -41,6 +41,7 @@ std::vector<std::string> ExpectedNames() {
     frames(std::string("player_") + facing + "_attack_", 3);
     frames(std::string("player_hair_") + facing + "_attack_", 3);
   }
+  frames("zombie_idle_", 2);
   frames("zombie_walk_", 4);
   frames("zombie_attack_", 3);
   frames("zombie_death_", 4);

@@ -300,6 +300,11 @@ def grounded(img, tilt=False):
 def zombie(out):
     f = SpriteFile("Zombies: walk, attack and death frames facing right (mirror to face left).\n"
                    "Pivot at the feet.", ppu=16, pivot=(0.5, 0.0))
+    # idle: standing, swaying a little
+    for i in range(2):
+        img = zombie_body(0, 0, head_dy=i)
+        zombie_arm(img, 12.5, 12.5, 20.5, 14.5 + i)
+        f.add('zombie_idle_%d' % i, img)
     # walk: the arms reach forward and sway
     for i in range(4):
         bob = 1 if i in (1, 3) else 0
