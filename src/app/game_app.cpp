@@ -14,6 +14,7 @@
 #include "host/audio.hpp"
 #include "host/draw_list_builder.hpp"
 #include "host/engine.hpp"
+#include "host/event_system.hpp"
 #include "host/log_stream.hpp"
 #include "host/pixel_art.hpp"
 #include "host/platform_services.hpp"
@@ -139,6 +140,7 @@ int RunHeadless(const LaunchOptions& options, CommonServices& common, const Asse
   if (options.seed) engineOptions.seed = *options.seed;
   Engine engine(clock, engineOptions);
   DrawListBuilder drawList(engine);
+  EventSystem uiEvents(engine);
   OpenFirstScene(engine, services);
 
   const auto start = std::chrono::steady_clock::now();
@@ -195,6 +197,7 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
   if (options.seed) engineOptions.seed = *options.seed;
   Engine engine(clock, engineOptions);
   DrawListBuilder drawList(engine);
+  EventSystem uiEvents(engine);
   OpenFirstScene(engine, services);
 
   std::vector<InputEvent> events;
