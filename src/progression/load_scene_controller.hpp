@@ -1,18 +1,27 @@
 #pragma once
 // Runs the "Loading" scene: fades the logo in over kLogoFadeSeconds, loads the scene "Game" in
-// the background with activation held back, and lets it activate once the load is ready (progress
-// at 0.9) and at least kMinimumSeconds of game time have passed, whichever is later. Then it
-// destroys its own object. Singleton like the other controllers (a duplicate destroys itself),
-// but it is not kept across the scene switch.
+// the background with activation held back, and lets it activate once the load is ready and at
+// least kMinimumSeconds of game time have passed since this controller's first frame, whichever
+// is later. Once the game scene is active it destroys its own object.
+//
+// Singleton like the other controllers (a duplicate destroys its own object). It survives the
+// scene switch only to see the switch happen and remove itself, so it must sit on a root object
+// of its own: the logo and the rest of the loading scene go with the switch.
+//
+// "Ready" means the background load reached kReadyProgress and, when given, `preparationReady`
+// returns true: work the game scene needs that the loading scene does in the background (for
+// example sounds synthesised on a worker thread). It is polled once per frame on the main thread.
 
+#include <functional>
 #include <memory>
-#include <string>
 
+#include "host/component_handle.hpp"
 #include "host/routine.hpp"
 #include "host/singleton_component.hpp"
 
 namespace hs {
 
+class Image;
 class SceneLoadOperation;
 
 class LoadSceneController : public SingletonComponent<LoadSceneController> {
@@ -22,25 +31,24 @@ class LoadSceneController : public SingletonComponent<LoadSceneController> {
   static constexpr float kReadyProgress = 0.9f;
   static constexpr const char* kGameSceneName = "Game";
 
-  // `logo` is the object whose image fades in; it must outlive this controller (same scene).
-  explicit LoadSceneController(SceneObject& logo);
+  explicit LoadSceneController(Image& logo, std::function<bool()> preparationReady = {});
 
   void Awake() override;
   void Start() override;
 
   bool TimerDone() const { return _timerDone; }
-  // The logo's opacity now, 0..1.
-  float LogoAlpha() const;
+  // Null before the first frame.
+  const SceneLoadOperation* LoadOperation() const { return _loadOperation.get(); }
 
  private:
   Routine LoadSequence();
   Routine TimerSequence();
-  void SetLogoAlpha(float alpha);
+  bool LoadReady() const;
 
-  SceneObject& _logo;
+  ComponentHandle<Image> _logo;
+  std::function<bool()> _preparationReady;
   std::shared_ptr<SceneLoadOperation> _loadOperation;
   bool _timerDone = false;
-  float _logoAlpha = 0.0f;
 };
 
 }  // namespace hs
