@@ -1,0 +1,10 @@
+#pragma once
+// Names a bridge in the scene; no behaviour.
+
+#include "host/component.hpp"
+
+namespace hs {
+
+class Bridge : public Component {};
+
+}  // namespace hs

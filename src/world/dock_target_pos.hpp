@@ -1,0 +1,10 @@
+#pragma once
+// Marks a bridge spawner's landing point: its zombies walk here first.
+
+#include "host/component.hpp"
+
+namespace hs {
+
+class dockTargetPos : public Component {};
+
+}  // namespace hs
