@@ -28,12 +28,15 @@ CharacterRig::CharacterRig(Settings settings) : _settings(std::move(settings)) {
   _settings.swingDuration = std::max(0.0f, _settings.swingDuration);
 }
 
-void CharacterRig::Awake() {
-  if (!_sword) {
-    if (SceneObject* child = Object().FindChild(_settings.swordChildName)) {
-      if (auto* collider = child->GetComponent<Collider2D>()) AttachSword(*collider);
-    }
+void CharacterRig::FindSword() {
+  if (_sword) return;
+  if (SceneObject* child = Object().FindChild(_settings.swordChildName)) {
+    if (auto* collider = child->GetComponent<Collider2D>()) AttachSword(*collider);
   }
+}
+
+void CharacterRig::Awake() {
+  FindSword();
   if (Collider2D* sword = _sword.Get(); sword != nullptr && !_swinging) {
     sword->SetEnabled(false);
     ShowSword(false);
@@ -48,6 +51,7 @@ void CharacterRig::AttachSword(Collider2D& sword) {
 }
 
 void CharacterRig::SwordSwing() {
+  FindSword();
   _swinging = true;
   _swingElapsed = 0.0f;
   if (Collider2D* sword = _sword.Get()) {

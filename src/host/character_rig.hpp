@@ -8,8 +8,8 @@
 // turned to point that way (sword and its box authored pointing right), following the facing if
 // it changes mid-swing. Each swing switches the collider on anew, so it begins its
 // contacts afresh even when it starts on the frame the previous swing ended, or restarts a
-// swing still running. The sword is the first Collider2D on the child named swordChildName, or
-// the one given to AttachSword.
+// swing still running. The sword is the one given to AttachSword, or else the first Collider2D
+// on the child named swordChildName (looked up at Awake and, while none is found, at each swing).
 //
 // FRAMES: the body shows "<spritePrefix>_<facing>_<i>" with facing one of front, back, left,
 // right: walk frames i = 0..walkFrames-1 at walkFrameRate (frame 0 is the idle pose), swing
@@ -88,6 +88,7 @@ class CharacterRig final : public AnimatedComponent {
     std::array<std::vector<SpriteId>, 4> swing;
   };
 
+  void FindSword();
   void EndSwing();
   void PlaceSword() const;
   // The sword's SpriteRenderer, if it has one, is drawn only during a swing.

@@ -254,6 +254,15 @@ TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing) {
   EXPECT_EQ(warnings, 4);
 }
 
+TEST_F(AnimatorTest, AnEventWithNoComponentToCallIsLoggedAndPlayGoesOn) {
+  Animator& a = engine.CreateObject("orphan").AddComponent<Animator>(ZombieController());
+  a.SetBool("Died", true);
+  a.Advance(2.0f);
+  EXPECT_EQ(a.CurrentStateName(), "Death");
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_NE(log.lines.back().text.find("found no component"), std::string::npos);
+}
+
 TEST_F(AnimatorTest, BuildRefusesBrokenControllersWithAMessage) {
   using Description = AnimatorController::Description;
   auto noop = [](Animator&) {};
