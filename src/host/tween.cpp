@@ -27,11 +27,11 @@ float Sanitised(float seconds) { return std::isfinite(seconds) && seconds > 0.0f
 
 Tween::Tween(TweenManager& manager, Random& random) : _manager(manager), _random(random) {}
 
-void Tween::Activate(HandleId id, Kind kind, bool zeroFirstStep) {
+void Tween::Activate(HandleId id, Kind kind, std::int64_t bornFrame) {
   _handle = id;
   _kind = kind;
   _state = State::Waiting;
-  _zeroFirstStep = zeroFirstStep;
+  _bornFrame = bornFrame;
 }
 
 void Tween::Recycle() {
@@ -47,7 +47,7 @@ void Tween::Recycle() {
   _lost = false;
   _stepping = false;
   _completeRequested = false;
-  _zeroFirstStep = false;
+  _bornFrame = 0;
   _id = 0;
   _target = {};
   _duration = _delay = _elapsed = 0.0f;
@@ -88,12 +88,6 @@ void Tween::SetDelay(float seconds) {
     return;
   }
   _delay = Sanitised(seconds);
-}
-
-bool Tween::TakeZeroFirstStep() {
-  const bool zero = _zeroFirstStep;
-  _zeroFirstStep = false;
-  return zero;
 }
 
 // ---- sequences: building ----------------------------------------------------------------------

@@ -74,7 +74,8 @@ class Tween {
   Tween& operator=(const Tween&) = delete;
 
   // ---- set-up (by TweenManager) ----
-  void Activate(HandleId id, Kind kind, bool zeroFirstStep);
+  // `bornFrame`: Time::FrameCount() when it was made.
+  void Activate(HandleId id, Kind kind, std::int64_t bornFrame);
   // Drops every callback and value, keeps vector capacity; the tween can be activated again.
   void Recycle();
   void SetProperty(TweenTarget target, Getter getter, Setter setter, TweenValue end,
@@ -117,7 +118,7 @@ class Tween {
   bool IsNested() const { return _parent != nullptr; }
   Tween* Parent() const { return _parent; }
   bool HasBegun() const { return _state != State::Waiting || _begun; }
-  bool TakeZeroFirstStep();
+  std::int64_t BornFrame() const { return _bornFrame; }
   TweenUpdate Update() const { return _update; }
   TweenId Id() const { return _id; }
   HandleId Handle() const { return _handle; }
@@ -172,12 +173,12 @@ class Tween {
   bool _lost = false;  // a step whose target went stale
   bool _stepping = false;
   bool _completeRequested = false;
-  bool _zeroFirstStep = false;
   TweenId _id = 0;
   TweenTarget _target;
   float _duration = 0.0f;
   float _delay = 0.0f;
   float _elapsed = 0.0f;
+  std::int64_t _bornFrame = 0;
 
   Getter _getter;
   Setter _setter;

@@ -69,9 +69,7 @@ Tween& TweenManager::Make(Tween::Kind kind) {
     _all.push_back(std::make_unique<Tween>(*this, _shakeRandom));
     tween = _all.back().get();
   }
-  const bool zeroFirstStep =
-      _engine.InFrame() && _lastStageFrame != _engine.GetTime().FrameCount();
-  tween->Activate(HandleRegistry::Acquire(tween), kind, zeroFirstStep);
+  tween->Activate(HandleRegistry::Acquire(tween), kind, _engine.GetTime().FrameCount());
   _active.push_back(tween);
   return *tween;
 }
@@ -141,6 +139,7 @@ int TweenManager::ActiveCount() const {
 void TweenManager::Step(float gameSeconds, float realSeconds) {
   if (_stepping) return;  // a callback stepped the engine again; the outer step goes on
   _stepping = true;
+  const std::int64_t frame = _engine.GetTime().FrameCount();
   const std::size_t made = _active.size();
   const std::size_t limit = made + static_cast<std::size_t>(kMaxNewTweensPerStage);
   bool tripped = false;
@@ -152,7 +151,7 @@ void TweenManager::Step(float gameSeconds, float realSeconds) {
     Tween& t = *_active[i];
     if (!t.IsActive() || t.IsNested() || t.Update() == TweenUpdate::Manual) continue;
     float seconds = t.Update() == TweenUpdate::RealTime ? realSeconds : gameSeconds;
-    if (t.TakeZeroFirstStep()) seconds = 0.0f;
+    if (t.BornFrame() == frame) seconds = 0.0f;  // made this frame: begins now, moves next
     try {
       t.Advance(seconds);
     } catch (...) {
@@ -169,7 +168,6 @@ void TweenManager::Step(float gameSeconds, float realSeconds) {
                         "again at once, forever.");
   }
   _guardTripped = tripped;
-  _lastStageFrame = _engine.GetTime().FrameCount();
   Compact();
   _stepping = false;
 }

@@ -15,7 +15,7 @@
 //  - A tween made during a frame, before or during this stage, takes its first step in this
 //    frame's stage with 0 seconds: it begins now (reads its start value; a zero-length tween
 //    lands at once, before the frame is drawn) and moves from the next frame on. A tween made
-//    outside a frame, or after this stage, steps normally in the next frame.
+//    between frames, or after this stage, steps by the whole delta of the next frame.
 //  - Tweens made by callbacks during the stage are stepped in the same stage. A zero-time loop
 //    (a callback that makes a tween whose callback makes another, forever) is cut after
 //    kMaxNewTweensPerStage: the rest wait for the next frame, and an error is logged.
@@ -106,7 +106,6 @@ class TweenManager {
   std::vector<std::unique_ptr<Tween>> _all;  // every tween ever made (stable addresses)
   std::vector<Tween*> _free;
   std::vector<Tween*> _active;               // roots and not-yet-added steps, in making order
-  std::int64_t _lastStageFrame = -1;
   bool _stepping = false;
   bool _guardTripped = false;
 };

@@ -61,6 +61,23 @@ TEST_F(TweenStateTest, ATweenMadeDuringAFrameBeginsInThatFrameAndMovesFromTheNex
   EXPECT_NEAR(box.LocalScale().x, 2.0f, 1e-5f);  // half-way after half its duration
 }
 
+TEST(TweenManagerTest, AManagerMadeDuringAFrameStepsItsFirstTweensFromTheNextFrame) {
+  HeadlessRunner runner{EngineOptions{.fixedStep = 0.0}};
+  Engine& engine = runner.GetEngine();
+  SceneObject& box = engine.CreateObject("Box");
+  Once& once = box.AddComponent<Once>();
+  runner.Step(0.1);
+  once.call = [&] {
+    EXPECT_EQ(TweenManager::Find(engine), nullptr);
+    Tweens::LocalScale(box, 2.0f, 1.0f).SetEase(Ease::Linear);  // makes the manager
+  };
+  runner.Step(0.1);
+  ASSERT_NE(TweenManager::Find(engine), nullptr);
+  EXPECT_EQ(box.LocalScale().x, 1.0f);  // its stage runs from the next frame
+  runner.Step(0.25);
+  EXPECT_NEAR(box.LocalScale().x, 1.25f, 1e-5f);  // with that frame's whole delta
+}
+
 TEST_F(TweenStateTest, RealTimeTweensRunAtTimeScaleZeroGameTimeTweensWait) {
   SceneObject& real = engine.CreateObject("Real");
   SceneObject& game = engine.CreateObject("Game");
