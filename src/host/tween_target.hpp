@@ -21,6 +21,7 @@ struct TweenTarget {
   TweenTarget() = default;
   TweenTarget(const SceneObject& target);  // NOLINT: implicit, so shortcuts take objects
   TweenTarget(const Component& target);    // NOLINT: implicit, so shortcuts take components
+  explicit TweenTarget(ObjectHandle target) : handle(target.Id()), object(target) {}
 
   bool IsNone() const { return handle.IsNull(); }
   bool IsAlive() const { return IsNone() || HandleRegistry::Resolve(handle) != nullptr; }

@@ -171,6 +171,7 @@ TEST_F(TweenStateTest, KillByObjectOrIdEndsOnlyTheMatchingTweens) {
   EXPECT_TRUE(Tweens::IsTweening(label));
   EXPECT_TRUE(Tweens::IsTweening(part));
 
+  EXPECT_TRUE(Tweens::IsTweening(TweenTarget(label.Handle())));
   EXPECT_EQ(Tweens::Kill(label), 2);  // the object's own tweens and its components'
   EXPECT_FALSE(onObject.IsActive());
   EXPECT_FALSE(onComponent.IsActive());
