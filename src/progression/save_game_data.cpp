@@ -1,5 +1,8 @@
 #include "progression/save_game_data.hpp"
 
+#include "progression/mission_controller.hpp"
+#include "progression/save_game_controller.hpp"
+
 namespace hs {
 
 void SaveGameData::ResetGame() {
@@ -22,8 +25,13 @@ void SaveGameData::ResetGame() {
   CurrentMissionType = MissionType::Mission1;
   MissionCounterArray.fill(0);
   MissionClaimedCounterArray.fill(0);
-  // TODO(wire): MissionController::Instance->ResetAllMissionsAndStartAtFirstMission() when a
-  // mission controller exists (zeroes the catalogue's counters, makes Mission1 current, saves).
+  // The mission controller works on the controller's record, so only that record resets it
+  // (zeroes the catalogue's counters, makes Mission1 current, saves).
+  const bool isTheGamesRecord = SaveGameController::Instance != nullptr &&
+                                &SaveGameController::Instance->SaveGameData() == this;
+  if (isTheGamesRecord && MissionController::Instance != nullptr) {
+    MissionController::Instance->ResetAllMissionsAndStartAtFirstMission();
+  }
   AdsTemporarilyDisabled = false;
   AdsTemporarilyDisabledTimeLeft = kDefaultAdsTemporarilyDisabledTimeLeft;
   // TODO(wire): UIShop::EquipShopItem() on the screen controller's shop screen, re-applying item

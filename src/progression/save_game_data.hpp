@@ -72,8 +72,9 @@ class SaveGameData {
 
   // Back to the reset values: every member as in a new record except Version, UIRateGameEnabled,
   // UIRateGameNextShowTime, AdsDelayCounter and HashOfContents, which stay. Then resets the
-  // missions through the mission controller and re-applies item 0's look through the shop, when
-  // those exist. Writes nothing itself; the caller saves.
+  // missions through the mission controller (for the save controller's own record) and
+  // re-applies item 0's look through the shop, when those exist. Writes nothing itself; the
+  // caller saves (the mission controller's reset saves on its own).
   void ResetGame();
   // Called by the world when a run starts; changes nothing.
   void NewGameReset() {}
