@@ -12,9 +12,7 @@
 #include "host/app_control.hpp"
 #include "host/app_info.hpp"
 #include "host/audio.hpp"
-#include "host/draw_list_builder.hpp"
 #include "host/engine.hpp"
-#include "host/event_system.hpp"
 #include "host/log_stream.hpp"
 #include "host/pixel_art.hpp"
 #include "host/platform_services.hpp"
@@ -40,6 +38,7 @@
 #include "platform/sdl/sdl_host.hpp"
 #include "platform/sdl/sdl_picture_decoder.hpp"
 #include "platform/sdl/sdl_vibrator.hpp"
+#include "scenes/engine_systems.hpp"
 #include "scenes/scene_registry.hpp"
 #include "util/settings.hpp"
 
@@ -139,8 +138,7 @@ int RunHeadless(const LaunchOptions& options, CommonServices& common, const Asse
   EngineOptions engineOptions{.fixedStep = options.fixedStep};
   if (options.seed) engineOptions.seed = *options.seed;
   Engine engine(clock, engineOptions);
-  DrawListBuilder drawList(engine);
-  EventSystem uiEvents(engine);
+  EngineSystems systems(engine);
   OpenFirstScene(engine, services);
 
   const auto start = std::chrono::steady_clock::now();
@@ -196,8 +194,7 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
   EngineOptions engineOptions{};
   if (options.seed) engineOptions.seed = *options.seed;
   Engine engine(clock, engineOptions);
-  DrawListBuilder drawList(engine);
-  EventSystem uiEvents(engine);
+  EngineSystems systems(engine);
   OpenFirstScene(engine, services);
 
   std::vector<InputEvent> events;
@@ -221,7 +218,7 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
     audio.Update(static_cast<float>(now - lastSeconds));
     lastSeconds = now;
     host.ApplyAppControl(common.appControl);
-    host.Render(drawList.List());
+    host.Render(systems.drawList.List());
     if (!options.screenshot.empty() && frame >= options.frames) {
       const bool saved = host.Screenshot(options.screenshot);
       if (!saved) Fail("cannot save the screenshot " + options.screenshot + ": " + host.Error());
