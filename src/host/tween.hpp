@@ -15,8 +15,10 @@
 // shakes: the exact start) and fires OnComplete once. Advance() hands back the time the tween
 // did not use, so a caller can pass it on.
 //
-// Sequences. Each step occupies [start, start + delay + duration] on the sequence's timeline.
-// A sequence walks its step events in time order, each exactly once: at equal times, steps that
+// Sequences. Each step occupies [at + delay, at + delay + duration] on the sequence's timeline
+// (`at` where it was added, `delay` its own). While the position lies inside the span of a step
+// that has begun, the step writes its property; outside, it leaves the property alone. A
+// sequence walks its step events in time order, each exactly once: at equal times, steps that
 // end come before steps that begin (so a step begins from its predecessor's end value); steps
 // that begin (zero-length ones included) keep the order they were added in. One long frame thus
 // walks through many short steps and fires every callback once and in order. With a
