@@ -2,11 +2,11 @@
 // A handle to a sequence: a timeline of tweens and callbacks that plays as one tween.
 //
 //   TweenSequence s = Tweens::Sequence(*this);      // tied to this component
-//   s.Append(Tweens::Alpha(lower, 1, 0.5f))          // 0.0 .. 0.5
-//    .Join(Tweens::Alpha(upper, 1, 0.5f))            // 0.0 .. 0.5, with the previous step
+//   s.Append(UITweens::Alpha(lower, 1, 0.5f))        // 0.0 .. 0.5
+//    .Join(UITweens::Alpha(upper, 1, 0.5f))          // 0.0 .. 0.5, with the previous step
 //    .AppendInterval(0.2f)                           // 0.5 .. 0.7
 //    .AppendCallback([this] { Swap(); })             // at 0.7
-//    .Append(Tweens::Alpha(lower, 0, 0.5f));         // 0.7 .. 1.2
+//    .Append(UITweens::Alpha(lower, 0, 0.5f));       // 0.7 .. 1.2
 //
 // Building: steps are added before the sequence's first frame, right after making it; each step
 // is a tween made just before and not used elsewhere (it leaves the manager's list and plays on
