@@ -8,15 +8,27 @@ namespace hs {
 
 namespace {
 
+// A refused step that was made for the sequence and is still unused is killed, so it does not
+// play on its own (for example when the sequence's owner is already gone).
+void DropUnused(Tween& step) {
+  if (!step.IsNested() && !step.HasBegun()) step.Kill();
+}
+
 bool AddAt(Tween* sequence, const TweenHandle& step, float at, bool movesJoinPoint) {
-  if (sequence == nullptr) return false;
   Tween* s = step.Get();
+  if (sequence == nullptr) {
+    if (s != nullptr) DropUnused(*s);
+    return false;
+  }
   if (s == nullptr) {
     LogStream::LogError("Tween sequence: step refused, it has already ended or was never made.");
     return false;
   }
   const float joinPoint = sequence->LastStepStart();
-  if (!sequence->AddStep(*s, at)) return false;
+  if (!sequence->AddStep(*s, at)) {
+    DropUnused(*s);
+    return false;
+  }
   if (!movesJoinPoint) sequence->SetLastStepStart(joinPoint);
   return true;
 }
@@ -30,17 +42,19 @@ Tween* TweenSequence::Sequence() const {
 }
 
 TweenSequence& TweenSequence::Append(const TweenHandle& step) {
-  if (Tween* s = Sequence()) AddAt(s, step, s->Duration(), true);
+  Tween* s = Sequence();
+  AddAt(s, step, s != nullptr ? s->Duration() : 0.0f, true);
   return *this;
 }
 
 TweenSequence& TweenSequence::Join(const TweenHandle& step) {
-  if (Tween* s = Sequence()) AddAt(s, step, s->LastStepStart(), true);
+  Tween* s = Sequence();
+  AddAt(s, step, s != nullptr ? s->LastStepStart() : 0.0f, true);
   return *this;
 }
 
 TweenSequence& TweenSequence::Insert(float atSeconds, const TweenHandle& step) {
-  if (Tween* s = Sequence()) AddAt(s, step, atSeconds, true);
+  AddAt(Sequence(), step, atSeconds, true);
   return *this;
 }
 
@@ -59,16 +73,14 @@ TweenSequence& TweenSequence::AppendInterval(float seconds) {
 
 TweenSequence& TweenSequence::AppendCallback(std::function<void()> call) {
   if (Tween* s = Sequence()) {
-    TweenHandle step = s->Manager().MakeCallbackStep(std::move(call));
-    if (!AddAt(s, step, s->Duration(), true)) step.Get()->Kill();
+    AddAt(s, s->Manager().MakeCallbackStep(std::move(call)), s->Duration(), true);
   }
   return *this;
 }
 
 TweenSequence& TweenSequence::InsertCallback(float atSeconds, std::function<void()> call) {
   if (Tween* s = Sequence()) {
-    TweenHandle step = s->Manager().MakeCallbackStep(std::move(call));
-    if (!AddAt(s, step, atSeconds, false)) step.Get()->Kill();
+    AddAt(s, s->Manager().MakeCallbackStep(std::move(call)), atSeconds, false);
   }
   return *this;
 }

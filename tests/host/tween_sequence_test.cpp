@@ -292,6 +292,21 @@ TEST_F(TweenSequenceTest, StepsAddedTooLateOrTwiceAreRefusedAndLogged) {
   s.AppendInterval(1.0f);
   EXPECT_EQ(ErrorCount(), 4);
   EXPECT_FLOAT_EQ(s.Duration(), 1.0f);
+  Frame(0.2);
+  EXPECT_EQ(box.LocalScale().x, 1.0f);  // the refused step does not play on its own
+}
+
+TEST_F(TweenSequenceTest, StepsForASequenceWhoseOwnerIsGoneDoNotPlayOnTheirOwn) {
+  SceneObject& owner = engine.CreateObject("Owner");
+  SceneObject& box = engine.CreateObject("Box");
+  owner.Destroy();
+  int calls = 0;
+  TweenSequence s = Tweens::Sequence(owner);
+  s.Append(Tweens::LocalMove(box, {1, 0, 0}, 0.1f)).AppendCallback([&] { ++calls; });
+  EXPECT_TRUE(s.IsNull());
+  Frame(0.2);
+  EXPECT_EQ(box.LocalPosition().x, 0.0f);
+  EXPECT_EQ(calls, 0);
 }
 
 TEST_F(TweenSequenceTest, ACallbackThatRemakesItselfForeverIsCutEachFrame) {
