@@ -118,6 +118,8 @@ ParticleSystem* PoolController::MakeParticleCopy(PoolParticleType type, PoolPart
     return nullptr;
   }
   const std::size_t index = data.ParticleSystemList.size();
+  // Held in a build scope so the copy's first activation already finds play-on-activate off.
+  Engine::BuildScope scope(GetEngine());
   SceneObject& copy = data.ObjectTemplate.Instantiate(
       GetEngine(), CopyName("Particle System " + KeyName(type), index), container);
   auto* system = copy.GetComponentInChildren<ParticleSystem>(true);
@@ -127,9 +129,7 @@ ParticleSystem* PoolController::MakeParticleCopy(PoolParticleType type, PoolPart
     copy.Destroy();
     return nullptr;
   }
-  ParticleSystem::Settings settings = system->GetSettings();
-  settings.playOnActivate = false;
-  system->SetSettings(settings);
+  system->SetPlayOnActivate(false);
   copy.SetActive(true);
   data.ParticleSystemList.emplace_back(system);
   data.ParticleTransformList.push_back(system->Object().Handle());
