@@ -13,7 +13,8 @@ std::string JsonToText(const Json& value) {
 Result<Json> JsonFromText(std::string_view text) {
   try {
     return Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Not only parse_error: a number too large for its type ("1e999") is an out_of_range.
     return Error{e.what()};
   }
 }

@@ -59,3 +59,13 @@ TEST(Json, BadTextIsAnErrorNotAnException) {
 
 }  // namespace
 }  // namespace hs
+
+namespace hs {
+
+TEST(JsonText, ANumberBeyondSinglePrecisionIsAnErrorNotAThrow) {
+  Result<Json> parsed = JsonFromText(R"({"a": 1e39})");
+  EXPECT_FALSE(parsed);
+  EXPECT_FALSE(parsed.Message().empty());
+}
+
+}  // namespace hs
