@@ -131,6 +131,9 @@ class WorldController : public SingletonComponent<WorldController> {
   int BridgeSpawnerCount() const { return static_cast<int>(listofBridgeSpawners.size()); }
   BridgeSpawner* GetBridgeSpawner(int index) const;
   const Config& GetConfig() const { return _config; }
+  // Whether the player may open the pause screen in the current state (set on every entry).
+  bool PauseAllowed() const { return _pauseAllowed; }
+  static bool PauseAllowedIn(GameStateType state);
 
  private:
   void CountDown();
@@ -141,7 +144,7 @@ class WorldController : public SingletonComponent<WorldController> {
   void EnterGameStartAnimation();
   void ReturnEverythingPooled();
   void SilenceNotifications();
-  // Fills _spawnPositions/_targetPositions from the live markers; false when none pair up.
+  // Fills _spawnPositions/_targetPositions with the live markers that pair up, index for index.
   void CollectSpawnPoints();
 
   Config _config;
@@ -160,6 +163,7 @@ class WorldController : public SingletonComponent<WorldController> {
   std::vector<ComponentHandle<BridgeSpawner>> listofBridgeSpawners;
   int _levelOfDifficulty = 0;  // 1..6 during a run
   int _numberOfZombieDeathsSinceLastLevelUp = 0;
+  bool _pauseAllowed = true;
 
   // Scratch lists kept warm so that spawning and clearing allocate nothing.
   std::vector<Vector3> _spawnPositions;
