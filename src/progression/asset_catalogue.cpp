@@ -144,7 +144,8 @@ std::optional<std::vector<MissionType>> MissionList(const Json& root, const char
     const auto type =
         element.is_string() ? MissionTypeFromName(element.get<std::string>()) : std::nullopt;
     if (!type) {
-      problems.Add(name, "\"" + element.dump() + "\" is not a mission name (Mission1..Mission50)");
+      problems.Add(name, std::string("\"") + element.dump() +
+                             "\" is not a mission name (Mission1..Mission50)");
     } else if (std::find(out.begin(), out.end(), *type) != out.end()) {
       problems.Add(name, MissionTypeName(*type) + " is listed twice");
     } else {
