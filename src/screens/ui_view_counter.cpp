@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "host/engine.hpp"
 #include "host/text.hpp"
 #include "host/time.hpp"
 #include "util/number_text.hpp"
@@ -25,47 +24,45 @@ int TruncateToInt(float value) {
 UIViewCounter::UIViewCounter(const Text* label) : _label(label) {}
 
 void UIViewCounter::Start() {
-  if (IsCounting()) return;  // a count asked for before the first frame keeps going
+  if (_counting) return;  // a count asked for before the first frame keeps going
   Show(FollowedValue());
 }
 
-// Deactivation ends the routine before this is called; the flag says a count was cut short.
-void UIViewCounter::OnDisable() {
-  if (!_counting) return;
-  StopRoutine(_count);
-  _count = {};
-  _counting = false;
-  Show(_target);
-}
-
 void UIViewCounter::Count(float duration) {
-  if (_counting) {
-    StopRoutine(_count);
-    _count = {};
-    _counting = false;
-  }
+  _counting = false;  // a running count stops where it stands
   const int target = FollowedValue();
-  _target = target;
   if (!(duration > 0.0f) || !IsActiveAndEnabled()) {
     Show(target);  // the same as a count's first step with nothing to count over
     return;
   }
   _counting = true;
-  _count = StartRoutine(CountToTarget(target, duration));
+  _start = _amount;
+  _target = target;
+  _duration = duration;
+  _elapsed = 0.0f;
+  _startFrame = GetTime().FrameCount();
+  Show(_start);
 }
 
-Routine UIViewCounter::CountToTarget(int targetAmount, float duration) {
-  const int start = _amount;
-  const float from = static_cast<float>(start);
-  const float span = static_cast<float>(targetAmount) - from;
-  float elapsed = 0.0f;
-  while (elapsed < duration) {
-    Show(TruncateToInt(from + span * elapsed / duration));
-    co_await WaitFrame{};
-    elapsed += GetTime().DeltaTime();
+void UIViewCounter::Update() {
+  if (!_counting || GetTime().FrameCount() == _startFrame) return;
+  _elapsed += GetTime().DeltaTime();
+  if (!(_elapsed < _duration)) {
+    Finish();
+    return;
   }
-  Show(targetAmount);
+  const float from = static_cast<float>(_start);
+  const float span = static_cast<float>(_target) - from;
+  Show(TruncateToInt(from + span * _elapsed / _duration));
+}
+
+void UIViewCounter::OnDisable() {
+  if (_counting) Finish();
+}
+
+void UIViewCounter::Finish() {
   _counting = false;
+  Show(_target);
 }
 
 void UIViewCounter::Show(int amount) {

@@ -5,22 +5,23 @@
 //
 // Count(duration) reads the followed value once, stops a running count where it stands (the
 // label and the shown number keep the last number written) and counts from the shown number to
-// the target: every frame the shown number is start + (target - start) * elapsed / duration in
-// single precision, truncated toward zero, written "{0:n0}" ("1,234,567"); once elapsed reaches
-// the duration (at once for 0) it is the target. Elapsed time is game time, so a paused game
-// freezes a count. At most one count runs; a new one starts from what is shown, so rapid gains
-// chain smoothly.
+// the target. The first step runs at once and shows the start; then, once per later frame,
+// elapsed += the frame's game-time delta, and the shown number is
+// start + (target - start) * elapsed / duration in single precision, truncated toward zero,
+// while elapsed < duration, and the target from then on (at once for a duration of 0). Numbers
+// are written "{0:n0}" ("1,234,567"). Game time, so a paused game freezes a count. At most one
+// count runs; a new one starts from what is shown, so rapid gains chain smoothly.
 //
-// A counter whose object is inactive cannot run a count: it shows the target at once, and a
-// count cut short by deactivation is finished on the spot, so a label never keeps a stale
-// number. Counting allocates nothing per frame (the label text reuses its buffer).
+// The count is stepped by Update, so it costs no allocation at all: not per frame (the label's
+// text reuses its buffer) and not per count. A counter that is inactive or disabled shows the
+// target at once, and a count cut short by deactivation is finished on the spot, so a label
+// never keeps a stale number.
 
 #include <cstdint>
 #include <string>
 
 #include "host/component.hpp"
 #include "host/component_handle.hpp"
-#include "host/routine.hpp"
 
 namespace hs {
 
@@ -33,6 +34,7 @@ class UIViewCounter : public Component {
   bool IsCounting() const { return _counting; }
 
   void Start() override;
+  void Update() override;
   void OnDisable() override;
 
  protected:
@@ -42,18 +44,23 @@ class UIViewCounter : public Component {
   // The save record's number this counter follows (0 without a save controller).
   virtual int FollowedValue() const = 0;
 
+  // Starts a count to FollowedValue() over `duration` seconds of game time.
   void Count(float duration);
-  Routine CountToTarget(int targetAmount, float duration);
 
  private:
+  void Finish();
   void Show(int amount);
 
   ComponentHandle<Text> _label;
-  int _amount = 0;
-  int _target = 0;  // of the running count
-  RoutineHandle _count;
-  bool _counting = false;  // a count is under way (its routine may already be gone)
-  std::string _buffer;     // the label's text, kept to avoid allocating per frame
+  int _amount = 0;  // shown now
+  // The count in progress.
+  bool _counting = false;
+  int _start = 0;
+  int _target = 0;
+  float _duration = 0.0f;        // seconds
+  float _elapsed = 0.0f;         // game seconds since the first step
+  std::int64_t _startFrame = 0;  // the first step's frame; stepping begins with the next one
+  std::string _buffer;           // the label's text, kept to avoid allocating
 };
 
 }  // namespace hs
