@@ -1,0 +1,9 @@
+#include "world/stop_attacking.hpp"
+
+#include "host/animator.hpp"
+
+namespace hs {
+
+void StopAttacking::OnStateExit(Animator& animator) { animator.SetBool("Attacking", false); }
+
+}  // namespace hs
