@@ -20,7 +20,8 @@ bool Safe(const hs::SaveGameData& r) {
          r.BackgroundMusicVolume >= 0.0f && r.BackgroundMusicVolume <= 1.0f &&
          r.SoundEffectsVolume >= 0.0f && r.SoundEffectsVolume <= 1.0f &&
          std::isfinite(r.AlphaModifier) && r.UIRateGameNextShowTime >= 0 &&
-         r.UIRateGameNextShowTime <= hs::DateTime::MaxTicks;
+         r.UIRateGameNextShowTime <= hs::DateTime::MaxTicks &&
+         hs::DateTime::ParseTimestampText(r.AdsTemporarilyDisabledTimeLeft).has_value();
 }
 
 }  // namespace

@@ -240,6 +240,11 @@ void ReadRecord(MemberReader& in, SaveGameData& r) {
   in.ReadInt("AdsDelayCounter", r.AdsDelayCounter);
   in.ReadBool("AdsTemporarilyDisabled", r.AdsTemporarilyDisabled);
   in.ReadString("AdsTemporarilyDisabledTimeLeft", r.AdsTemporarilyDisabledTimeLeft);
+  if (!DateTime::ParseTimestampText(r.AdsTemporarilyDisabledTimeLeft)) {
+    in.Repair("AdsTemporarilyDisabledTimeLeft",
+              "not a \"MM/dd/yyyy hh:mm:ss tt\" time, default used");
+    r.AdsTemporarilyDisabledTimeLeft = SaveGameData::kDefaultAdsTemporarilyDisabledTimeLeft;
+  }
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 // the fixed arrays are padded with defaults or cut to 50; out-of-range enumerations and indices
 // take the new-record default; volumes are clamped to 0..1; non-finite floats take the default;
 // ticks outside 0..DateTime::MaxTicks become 0; integers outside the 32-bit range take the
-// default; list elements that are not integers are dropped. Each repair is reported as one line.
+// default; list elements that are not integers are dropped; a suspension time that does not
+// read as "MM/dd/yyyy hh:mm:ss tt" takes the default. Each repair is reported as one line.
 
 #include <string>
 #include <string_view>

@@ -139,6 +139,7 @@ void SaveGameController::EraseGame() {
   SaveGame();
   if (LoadFile(kFileName) == FileLoad::Loaded) {
     _mainFileGood = true;
+    LogStream::Log("Started a new save file " + FilePath(kFileName));
     return;
   }
   _saveGameData = hs::SaveGameData{};

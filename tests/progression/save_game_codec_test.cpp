@@ -46,7 +46,7 @@ TEST(SaveGameCodec, WrongTypesAndLimitsTakeSafeValues) {
     "CrossPromotionUsedPidList": {"a": 1}, "UIRateGameNextShowTime": 3155378976000000000,
     "Coin": 18446744073709551615, "CurrentEquippedShopItem": -1,
     "OwnShopItemArray": [false, true, 0], "MissionClaimedCounterArray": "none",
-    "AdsTemporarilyDisabledTimeLeft": 5})");
+    "AdsTemporarilyDisabledTimeLeft": "13/45/2001 99:00:00 XM"})");
   ASSERT_TRUE(parsed) << parsed.Message();
   const SaveGameData& r = parsed.Value().record;
   SaveGameData expected;
