@@ -37,7 +37,7 @@ void BuildLoadingScene(Engine& engine, const LoadingSceneOptions& options) {
   RectTransform& logoRect =
       RectTransform::Create(canvasObject, "Logo", {.sizeDelta = {kLogoSize, kLogoSize}});
   auto& logo = logoRect.Object().AddComponent<Image>();
-  logo.SetSprite(SpriteLibrary::Shared().Find("logo"));
+  logo.SetSprite(SpriteLibrary::Shared().Find("logo_badge"));
   logo.SetPreserveAspect(true);
 
   // On a root of its own: the controller outlives the switch just long enough to remove itself.

@@ -1,6 +1,6 @@
 #pragma once
-// The first scene, "Loading": a dark background, the maker's logo fading in at the centre, and
-// the LoadSceneController that hands over to "Game" (progression/load_scene_controller.hpp).
+// The first scene, "Loading": a dark background, the badge ("logo_badge") fading in at the centre,
+// and the LoadSceneController that hands over to "Game" (progression/load_scene_controller.hpp).
 
 #include <functional>
 

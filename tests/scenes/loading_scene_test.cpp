@@ -80,9 +80,9 @@ TEST(LoadingSceneArt, LogoAndShopSwatchSpritesLoadWithoutErrors) {
   const PixelArtFolder folder =
       PixelArt::LoadFolder(std::string(HS_SOURCE_DIR) + "/assets/sprites", library);
   for (const std::string& error : folder.errors) {
-    EXPECT_EQ(error.find("logo.txt"), std::string::npos) << error;
+    EXPECT_EQ(error.find("shop.txt"), std::string::npos) << error;
   }
-  EXPECT_NE(library.Find("logo"), kNoSprite);
+  EXPECT_NE(library.Find("logo_badge"), kNoSprite);
   EXPECT_NE(library.Find("hair_swatch"), kNoSprite);
 }
 
