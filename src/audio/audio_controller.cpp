@@ -8,8 +8,24 @@
 #include "host/time.hpp"
 #include "progression/asset_controller.hpp"
 #include "progression/save_game_controller.hpp"
+#include "util/settings.hpp"
 
 namespace hs {
+
+AudioController::Config AudioController::ConfigFromSettings(const Settings& settings) {
+  Config config;
+  config.waitTimeSinceSceneLoad =
+      settings.GetFloat("audioController.waitTimeSinceSceneLoad", config.waitTimeSinceSceneLoad);
+  const std::string first = settings.GetString("audioController.firstBackgroundMusicToPlay", "");
+  if (const auto type = BackgroundMusicTypeFromName(first)) {
+    config.firstBackgroundMusicToPlay = *type;
+  } else if (!first.empty()) {
+    LogStream::LogWarning("audioController.firstBackgroundMusicToPlay: unknown track '" + first +
+                          "'; using BackgroundMusic1.");
+  }
+  config.onOffOptions = settings.GetBool("audioController.onOffOptions", config.onOffOptions);
+  return config;
+}
 
 AudioController::AudioController(Audio& audio) : AudioController(audio, Config{}) {}
 

@@ -31,6 +31,7 @@ namespace hs {
 
 class Audio;
 class AudioSource;
+class Settings;
 
 class AudioController : public SingletonComponent<AudioController> {
  public:
@@ -51,6 +52,13 @@ class AudioController : public SingletonComponent<AudioController> {
     // Pitch draws use their own generator so sounds never shift the gameplay random sequence.
     std::uint64_t pitchSeed = kDefaultPitchSeed;
   };
+
+  // The scene values from the game's settings, each falling back to its default:
+  //   audioController.waitTimeSinceSceneLoad      seconds
+  //   audioController.firstBackgroundMusicToPlay  "BackgroundMusic1" | "BackgroundMusic2"
+  //   audioController.onOffOptions                bool
+  // An unknown track name is logged.
+  static Config ConfigFromSettings(const Settings& settings);
 
   explicit AudioController(Audio& audio);
   AudioController(Audio& audio, Config config);

@@ -19,6 +19,7 @@
 #include "screens/ui_view_score.hpp"
 #include "util/number_text.hpp"
 #include "util/saturating_int.hpp"
+#include "util/settings.hpp"
 #include "util/string_extension.hpp"
 
 // Set by the build (top CMakeLists.txt); a build made without them reports a debug build.
@@ -63,6 +64,29 @@ GameController::GameController(Services services, Config config)
       _appleID(StringExtension::RemoveWhiteSpaces(config.appleID)),
       _androidURL(StringExtension::RemoveWhiteSpaces(config.androidURL)),
       _iOSURL(NormalizeIOSURL(config.iOSURL)) {}
+
+GameController::Config GameController::ConfigFromSettings(const Settings& settings) {
+  Config config;
+  const std::string rate = settings.GetString("gameController.targetFrameRate", "");
+  if (rate == "Uncapped") {
+    config.targetFrameRate = TargetFrameRateType::Uncapped;
+  } else if (rate == "ThirtyFramesPerSecond") {
+    config.targetFrameRate = TargetFrameRateType::ThirtyFramesPerSecond;
+  } else if (rate == "SixtyFramesPerSecond") {
+    config.targetFrameRate = TargetFrameRateType::SixtyFramesPerSecond;
+  } else if (!rate.empty()) {
+    LogStream::LogWarning("gameController.targetFrameRate: unknown value '" + rate +
+                          "'; using SixtyFramesPerSecond.");
+  }
+  config.multiTouchEnabled =
+      settings.GetBool("gameController.multiTouchEnabled", config.multiTouchEnabled);
+  config.currencyName = settings.GetString("gameController.currencyName", config.currencyName);
+  config.currencyColor = settings.GetColor("gameController.currencyColor", config.currencyColor);
+  config.appleID = settings.GetString("gameController.appleId", config.appleID);
+  config.androidURL = settings.GetString("gameController.androidUrl", config.androidURL);
+  config.iOSURL = settings.GetString("gameController.iosUrl", config.iOSURL);
+  return config;
+}
 
 std::optional<GameController::BuildType> GameController::BuildTypeFor(
     std::string_view explicitKind, std::string_view cmakeBuildType) {

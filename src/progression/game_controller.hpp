@@ -32,6 +32,7 @@ namespace hs {
 
 class AppControl;
 class DeviceInfo;
+class Settings;
 class UIViewCoin;
 class UIViewScore;
 class UrlOpener;
@@ -70,6 +71,16 @@ class GameController : public SingletonComponent<GameController> {
   GameController();
   explicit GameController(Services services);
   GameController(Services services, Config config);
+
+  // The scene values from the game's settings, each falling back to its default:
+  //   gameController.targetFrameRate    "Uncapped" | "ThirtyFramesPerSecond" |
+  //                                     "SixtyFramesPerSecond"
+  //   gameController.multiTouchEnabled  bool
+  //   gameController.currencyName       text;  gameController.currencyColor  colour
+  //   gameController.appleId, gameController.androidUrl, gameController.iosUrl   texts
+  // The build type is not a setting: it is fixed when the game is built, so no settings file
+  // can turn a shipped game into a debug one. An unknown frame-rate name is logged.
+  static Config ConfigFromSettings(const Settings& settings);
 
   // The build type this binary was configured as: the explicit kind when one was given (the
   // CMake cache value HS_BUILD_KIND: "Debug", "QA" or "Publish"), else DebugBuild for a Debug

@@ -15,6 +15,7 @@
 #include "platform/posix/openssl_crypto.hpp"
 #include "progression/asset_controller.hpp"
 #include "progression/save_game_controller.hpp"
+#include "util/settings.hpp"
 
 namespace hs::test {
 namespace {
@@ -227,6 +228,21 @@ TEST_F(AudioControllerTest, ClipNamesAreResolvedAndAMissingOneStaysSilentWithAWa
   EXPECT_EQ(backend.started, before);
   controller.PlaySoundEffect(Effect::ZombieHit);
   EXPECT_EQ(backend.started, before + 1);
+}
+
+TEST(AudioControllerSettings, SceneValuesComeFromTheSettings) {
+  Settings settings;
+  ASSERT_TRUE(settings.MergeJsonText(R"({"audioController": {"waitTimeSinceSceneLoad": 0.05,
+      "firstBackgroundMusicToPlay": "BackgroundMusic2", "onOffOptions": true}})",
+                                     "test"));
+  const AudioController::Config config = AudioController::ConfigFromSettings(settings);
+  EXPECT_FLOAT_EQ(config.waitTimeSinceSceneLoad, 0.05f);
+  EXPECT_EQ(config.firstBackgroundMusicToPlay, Music::BackgroundMusic2);
+  EXPECT_TRUE(config.onOffOptions);
+  const AudioController::Config defaults = AudioController::ConfigFromSettings(Settings{});
+  EXPECT_FLOAT_EQ(defaults.waitTimeSinceSceneLoad, 0.01f);
+  EXPECT_EQ(defaults.firstBackgroundMusicToPlay, Music::BackgroundMusic1);
+  EXPECT_FALSE(defaults.onOffOptions);
 }
 
 TEST_F(AudioControllerTest, DuplicateControllerRemovesItselfAndMakesNoSources) {

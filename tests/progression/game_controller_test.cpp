@@ -12,6 +12,8 @@
 #include "platform/headless/recording_url_opener.hpp"
 #include "platform/headless/recording_vibrator.hpp"
 #include "progression_fixture.hpp"
+#include "util/color_extension.hpp"
+#include "util/settings.hpp"
 
 namespace hs::test {
 namespace {
@@ -220,6 +222,29 @@ TEST_F(GameControllerTest, ASecondShakeDuringAShakeIsDroppedAndOneAfterItStarts)
   EXPECT_TRUE(controller.ShakingCamera()) << "a shake cut short blocks nothing";
   game.RunFrames(20);
   EXPECT_FALSE(controller.ShakingCamera());
+}
+
+TEST(GameControllerSettings, SceneValuesComeFromTheSettingsAndTheBuildTypeDoesNot) {
+  Settings settings;
+  ASSERT_TRUE(settings.MergeJsonText(R"({"gameController": {
+      "targetFrameRate": "ThirtyFramesPerSecond", "multiTouchEnabled": false,
+      "currencyName": "Doubloon", "currencyColor": "#FFD700",
+      "androidUrl": " https://store.example/a ", "iosUrl": "https://apps.example/id0",
+      "buildType": "DebugBuild"}})",
+                                     "test"));
+  const GameController::Config config = GameController::ConfigFromSettings(settings);
+  EXPECT_EQ(config.targetFrameRate, FrameRate::ThirtyFramesPerSecond);
+  EXPECT_FALSE(config.multiTouchEnabled);
+  EXPECT_EQ(config.currencyName, "Doubloon");
+  EXPECT_EQ(config.currencyColor, ColorExtension::HexToColor("#FFD700"));
+  EXPECT_EQ(config.androidURL, "https://store.example/a");
+  EXPECT_EQ(config.iOSURL, "https://apps.example/id0");
+  EXPECT_EQ(config.buildType, GameController::CompiledBuildType());
+
+  const GameController::Config defaults = GameController::ConfigFromSettings(Settings{});
+  EXPECT_EQ(defaults.targetFrameRate, FrameRate::SixtyFramesPerSecond);
+  EXPECT_TRUE(defaults.multiTouchEnabled);
+  EXPECT_EQ(defaults.currencyColor, Color::White());
 }
 
 TEST_F(GameControllerTest, PlayCountersCountThisProcessOnly) {
