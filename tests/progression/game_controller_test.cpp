@@ -52,6 +52,21 @@ TEST_F(GameControllerTest, CoinChangesClampAtZeroAndAreSaved) {
   EXPECT_EQ(SavedRecord().Coin, 120);
 }
 
+TEST_F(GameControllerTest, WithAnEditedSaveFileCoinsChangeInMemoryOnly) {
+  LaunchGame().game->AddCoin(10, 0.0f);
+  const std::string key = "\"Coin\": 10";
+  std::string text = storage.File(std::string(SaveGameController::kFileName)).value_or("");
+  ASSERT_NE(text.find(key), std::string::npos) << text;
+  text.replace(text.find(key), key.size(), "\"Coin\": 99");
+  storage.SetFile(std::string(SaveGameController::kFileName), text);
+
+  ProgressionLaunch& game = LaunchGame();
+  ASSERT_TRUE(game.save->Hacked());
+  game.game->AddCoin(1, 0.0f);
+  EXPECT_EQ(game.Data().Coin, 100) << "the edited value is played on";
+  EXPECT_EQ(storage.File(std::string(SaveGameController::kFileName)), text) << "never written";
+}
+
 TEST_F(GameControllerTest, CoinAndScoreSumsSaturateInsteadOfWrapping) {
   ProgressionLaunch& game = LaunchGame();
   GameController& controller = *game.game;
