@@ -82,7 +82,8 @@ class MissionController : public SingletonComponent<MissionController> {
 
   MissionType LastMissionType() const { return _lastMissionType; }
   MissionType CurrentMissionType() const { return _currentMissionType; }
-  // The catalogue entry of the current mission; null only without a mission catalogue.
+  // The catalogue entry of the current mission; null before the first frame and without a
+  // mission catalogue.
   const MissionData* CurrentMissionData() const { return _currentMissionData; }
   bool MissionCompleteDuringGameplay() const { return _missionCompleteDuringGameplay; }
   const std::vector<MissionType>& ResetMissionGroupOnGameplayList() const {
