@@ -82,6 +82,18 @@ TEST_F(BoatTest, AMarkerWhoseWholeXIsZeroIsNeverReached) {
   EXPECT_EQ(boat->ZombieCount(), 0);
 }
 
+TEST_F(BoatTest, ABoatStartingOnItsMarkerStaysPutWithoutNaN) {
+  Build({.spawns = {}, .withPlayer = false, .boatTargets = {{6, -1.84f}, {-24, -1.84f}, {-6, 4.5f}}});
+  StartRun();
+  world->spawnBoatWave(WaveType::Single_Left);
+  Boat* boat = OnlyBoat();
+  ASSERT_NE(boat, nullptr);
+  RunSeconds(0.5);
+  EXPECT_EQ(boat->Object().Position(), (Vector3{-24, -1.84f, 0}));
+  EXPECT_TRUE(boat->getArrived());
+  EXPECT_EQ(boat->ZombieCount(), 3);
+}
+
 TEST_F(BoatTest, ATopWaveIsDrawnBehindAndEveryBoatLeavesAtGameOver) {
   Build({.spawns = {}, .withPlayer = false});
   StartRun();
