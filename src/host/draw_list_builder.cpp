@@ -55,7 +55,8 @@ void DrawListBuilder::Build() {
   }
 
   for (int i = 0; i < _engine.RootCount(); ++i) DrawWorldObjects(*_engine.GetRoot(i));
-  for (auto& [id, hook] : _hooks) {
+  for (auto& entry : _hooks) {
+    WorldHook& hook = entry.second;  // a named reference: clang 14 cannot capture a binding
     Engine::Guarded("DrawListBuilder", "WorldHook", [&] { hook(_list); });
   }
 

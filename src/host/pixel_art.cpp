@@ -66,6 +66,19 @@ struct SpriteSettings {
   std::array<int, 4> border{0, 0, 0, 0};
 };
 
+// A sprite being read. Declared outside the parser so that std::optional sees a complete type
+// with its default member initialisers (clang 14 refuses it as a nested class).
+struct PendingSprite {
+  SpriteImage image;
+  int line = 0;
+  bool failed = false;
+  bool hasPixels = false;
+  bool pivotSet = false;
+  bool borderSet = false;
+  bool ppuSet = false;
+  std::string mirrorOf;
+};
+
 class Parser {
  public:
   explicit Parser(std::string_view fileName) : _fileName(fileName) {}
@@ -93,16 +106,7 @@ class Parser {
  private:
   enum class Mode { Top, Palette, Sprite, Pixels };
 
-  struct Pending {
-    SpriteImage image;
-    int line = 0;
-    bool failed = false;
-    bool hasPixels = false;
-    bool pivotSet = false;
-    bool borderSet = false;
-    bool ppuSet = false;
-    std::string mirrorOf;
-  };
+  using Pending = PendingSprite;
 
   void Fail(std::string_view message) {
     std::ostringstream out;
