@@ -150,6 +150,9 @@ void WorldController::CountDown() {
 }
 
 void WorldController::CheckDeath() {
+  // Outside a run there is nothing to end: the player's health reads 0 until the first reset,
+  // which would otherwise send the menu straight to GameOver on the first frame.
+  if (_gameStatetype == GameStateType::GameNotPlaying) return;
   PlayerController* player = _player.Get();
   if (player != nullptr && player->getHealth() <= 0.0f) SetGameState(GameStateType::GameOver);
 }

@@ -6,7 +6,8 @@
 // FRAME STEP (Update), in this order:
 //   1. countdown of the state's delay (start / continue / game over); at or below 0 the timer is
 //      set to 0 and the pass-through state (GameStart / GameContinue / GameOver) is entered
-//   2. death check: a player at or below 0 health sends the run straight to GameOver
+//   2. death check: a player at or below 0 health sends the run straight to GameOver (not in
+//      GameNotPlaying: no run is under way, and the player's health is 0 before its first reset)
 //   3. per-state work on the state reached: the reset in GameNotPlaying and GameOver (run clock
 //      0, player back at the origin with full health, boat-wave latch open, only the first
 //      bridge spawner kept); the run clock advancing in live play
