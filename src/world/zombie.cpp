@@ -1,15 +1,234 @@
 #include "world/zombie.hpp"
 
+#include <cmath>
+
+#include "audio/audio_controller.hpp"
+#include "host/animator.hpp"
+#include "host/collider_2d.hpp"
+#include "host/engine.hpp"
+#include "host/log_stream.hpp"
+#include "host/random.hpp"
+#include "host/scene_object.hpp"
+#include "host/time.hpp"
+#include "player/attack.hpp"
+#include "player/player_controller.hpp"
+#include "world/pool_controller.hpp"
+#include "world/world_controller.hpp"
+
 namespace hs {
 
-void Zombie::Awake() {}
-void Zombie::Start() {}
-void Zombie::Update() {}
-void Zombie::setUp(ZombieType, Vector3, Vector3, ZombieState) {}
-void Zombie::SetAnimationState() {}
-void Zombie::Damage(float) {}
-void Zombie::PoolZombie() {}
-void Zombie::WeaponWindowOpen() {}
-void Zombie::WeaponWindowClose() {}
+namespace {
+
+// The integer band of a height: truncated toward zero, sign dropped (so -0.9 and 0.9 share
+// band 0 with every height between them).
+int HeightBand(float y) { return std::abs(static_cast<int>(y)); }
+
+}  // namespace
+
+void Zombie::Awake() {
+  _anims = ComponentHandle<Animator>(Object().GetComponentInChildren<Animator>(true));
+  Attack* attack = Object().GetComponentInChildren<Attack>(true);
+  _attack = ComponentHandle<Attack>(attack);
+  if (attack != nullptr) {
+    _weaponTrigger = ComponentHandle<Collider2D>(attack->Object().GetComponent<Collider2D>());
+  } else {
+    LogStream::LogWarning("Zombie '" + Object().Name() + "' has no weapon hit-box; it cannot strike.");
+  }
+  WeaponWindowClose();
+  _currentZombieState = ZombieState::LeaveShip;
+}
+
+void Zombie::Start() {
+  _player = ComponentHandle<PlayerController>(GetEngine().FindObjectOfType<PlayerController>());
+}
+
+bool Zombie::WorldIsIdle() const {
+  const WorldController* world = WorldController::Instance;
+  return world == nullptr ||
+         world->GameState() == WorldController::GameStateType::GameNotPlaying;
+}
+
+void Zombie::Update() {
+  if (WorldIsIdle()) return;
+  switch (_currentZombieState) {
+    case ZombieState::LeaveShip:
+      LeaveShip(_zombieTarget);
+      break;
+    case ZombieState::FollowPlayer:
+      FollowPlayer();
+      break;
+    case ZombieState::Dead:
+      Dead();
+      break;
+    case ZombieState::Idle:
+    case ZombieState::AttackPlayer:
+    case ZombieState::ChargeAttack:
+      break;
+  }
+  const float dt = GetTime().DeltaTime();
+  CountPoolTime(dt);
+  if (_attackTimer <= ATTACK_DURATION) _attackTimer -= dt;
+}
+
+void Zombie::setUp(ZombieType zombieType, Vector3 position, Vector3 boatLocation,
+                   ZombieState zombieState) {
+  isDead = false;
+  timeToPool = false;
+  poolTime = 0.0f;
+  Object().SetPosition(position);
+  _zombieTarget = boatLocation;
+  _currentZombieState = zombieState;
+  _currentZombieType = zombieType;
+  _health = kSetUpHealth;
+  if (Animator* anims = _anims.Get()) {
+    anims->Play("Idle");
+    anims->SetBool("Died", false);
+  }
+  if (Attack* attack = _attack.Get()) attack->DONTATTACK();
+  WeaponWindowClose();
+  _attackTimer = kRestTimer;
+}
+
+void Zombie::SetAnimationState() {
+  if (Animator* anims = _anims.Get()) anims->SetTrigger("idle");
+}
+
+void Zombie::Damage(float damageDelt) {
+  _health -= damageDelt;
+  if (_health <= 0.0f && !isDead) _currentZombieState = ZombieState::Dead;
+}
+
+void Zombie::PoolZombie() {
+  // A zombie already on its way back to the pool has been counted; a second call (the death
+  // animation and a clear in the same frame, say) must not count it again.
+  if (timeToPool) return;
+  const Vector3 position = Object().Position();
+  zombiePos = position;
+  _health = kPoolHealth;
+  Animator* anims = _anims.Get();
+  if (anims != nullptr) anims->SetEnabled(false);
+  WorldController* world = WorldController::Instance;
+  if (GetRandom().Range(1.0f, 3.0f) <= 2.0f) {
+    if (world != nullptr) world->spawnCoin(position);
+  }
+  Object().SetPosition(kOutOfSight);
+  if (anims != nullptr) anims->SetEnabled(true);
+  timeToPool = true;
+  poolTime = kPoolDelay;
+  _currentZombieState = ZombieState::LeaveShip;
+  if (anims != nullptr) {
+    anims->SetBool("Died", false);
+    anims->Play("Idle");
+    anims->Play("Walk");
+  }
+  if (world != nullptr) {
+    world->ZombieDied();
+  } else {
+    LogStream::LogError("Zombie.PoolZombie: there is no world to count the kill.");
+  }
+}
+
+void Zombie::WeaponWindowOpen() {
+  if (Collider2D* trigger = _weaponTrigger.Get()) trigger->SetEnabled(true);
+}
+
+void Zombie::WeaponWindowClose() {
+  if (Collider2D* trigger = _weaponTrigger.Get()) trigger->SetEnabled(false);
+}
+
+void Zombie::LeaveShip(Vector3 target) {
+  const Vector3 position = Object().Position();
+  const Vector3 dir = (target - position).Normalized();
+  if (Animator* anims = _anims.Get()) {
+    anims->Play("Walk");
+    anims->SetBool("Walk", true);
+  }
+  if (HeightBand(target.y) == HeightBand(position.y)) {
+    _currentZombieState = ZombieState::FollowPlayer;
+  }
+  const float step = _speed * GetTime().DeltaTime();
+  Object().Translate({dir.x * step, dir.y * step, 0.0f});
+}
+
+void Zombie::FollowPlayer() {
+  if (!doGrowl) {
+    if (AudioController* audio = AudioController::Instance) {
+      audio->PlaySoundEffect(AudioController::SoundEffectType::ZombieGrowl);
+    }
+    doGrowl = true;
+  }
+  const PlayerController* player = _player.Get();
+  if (player == nullptr) return;
+  const Vector3 d = player->Object().Position() - Object().Position();
+  const Vector3 dir = d.Normalized();
+  ZombieFlip(d.x);
+  Animator* anims = _anims.Get();
+  const bool attacking = anims != nullptr && anims->GetBool("Attacking");
+  const float ax = std::abs(d.x);
+  const float ay = std::abs(d.y);
+  const bool engaged = attacking || (ax <= kStrikeReachX && ay <= kStrikeReachY);
+  if (engaged) {
+    if (ax < kStrikeReachX && ay < kStrikeReachY) {
+      if (_attackTimer > ATTACK_DURATION) {
+        _attackTimer = kWindUpTime;
+      } else if (_attackTimer <= 0.0f) {
+        Strike();
+      }
+    }
+    return;
+  }
+  if (anims != nullptr) anims->SetBool("Walk", true);
+  const float step = _speed * GetTime().DeltaTime();
+  if (ax > kStrikeReachX) Object().Translate({dir.x * step, 0.0f, 0.0f});
+  if (ay > kStrikeReachY) Object().Translate({0.0f, dir.y * step, 0.0f});
+}
+
+void Zombie::Strike() {
+  if (Animator* anims = _anims.Get()) {
+    anims->SetBool("Walk", false);
+    anims->SetTrigger("Attack");
+    anims->SetBool("Attacking", true);
+  }
+  _attackTimer = kRestTimer;
+  if (Attack* attack = _attack.Get()) attack->ATTACK();
+}
+
+void Zombie::Dead() {
+  if (isDead) return;
+  if (Animator* anims = _anims.Get()) {
+    anims->SetBool("Died", true);
+    anims->SetBool("Walk", false);
+  }
+  isDead = true;
+}
+
+void Zombie::ZombieFlip(float x) {
+  const PlayerController* player = _player.Get();
+  if (player != nullptr && player->Object().Position() == Object().Position()) return;
+  // The depth scale is kept (a flat 0 would make the transform impossible to invert).
+  const Vector3 scale = Object().LocalScale();
+  if (x < 0.0f && !Flipped) {
+    Flipped = true;
+    Object().SetLocalScale({-scale.x, scale.y, scale.z});
+  } else if (x > 0.0f && Flipped) {
+    Flipped = false;
+    Object().SetLocalScale({std::abs(scale.x), scale.y, scale.z});
+  }
+}
+
+void Zombie::CountPoolTime(float deltaTime) {
+  poolTime -= deltaTime;
+  if (timeToPool && static_cast<int>(poolTime) == 0) ReturnToPool();
+}
+
+void Zombie::ReturnToPool() {
+  timeToPool = false;
+  _health = kPoolHealth;
+  if (PoolController* pools = PoolController::Instance) {
+    pools->ReturnPooledObject(PoolController::PoolType::Zombie, Object());
+  } else {
+    LogStream::LogError("Zombie: there is no pool controller to take '" + Object().Name() + "' back.");
+  }
+}
 
 }  // namespace hs

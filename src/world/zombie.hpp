@@ -34,6 +34,7 @@
 
 #include "host/component.hpp"
 #include "host/component_handle.hpp"
+#include "player/idamagable.hpp"
 #include "util/vector.hpp"
 
 namespace hs {
@@ -43,7 +44,7 @@ class Attack;
 class Collider2D;
 class PlayerController;
 
-class Zombie : public Component {
+class Zombie : public Component, public IDamagable {
  public:
   enum class ZombieState : std::uint8_t {
     Idle = 0,
@@ -92,7 +93,7 @@ class Zombie : public Component {
   // ---- hit-boxes (IDamagable) ----
   // Health -= damageDelt; at or below 0 a living zombie turns Dead. Damage after death only
   // lowers health further.
-  void Damage(float damageDelt);
+  void Damage(float damageDelt) override;
 
   // ---- end of life: the death animation's last event ----
   // Position remembered, health 100, one coin in two, moved out of sight, state LeaveShip, kill
