@@ -1,9 +1,25 @@
 #include "player/catapult.hpp"
 
+#include "host/animator.hpp"
+#include "host/collider_2d.hpp"
+#include "host/log_stream.hpp"
+#include "host/scene_object.hpp"
+#include "player/player_controller.hpp"
+
 namespace hs {
 
-void Catapolt::Awake() {}
-void Catapolt::OnTriggerStay2D(Collider2D&) {}
-void Catapolt::FIre() {}
+void Catapolt::Awake() {
+  _anim = ComponentHandle<Animator>(GetComponent<Animator>());
+  if (!_anim) LogStream::LogWarning("Catapolt '" + Object().Name() + "' has no animator to fire.");
+}
+
+void Catapolt::OnTriggerStay2D(Collider2D& other) {
+  const PlayerController* player = other.Object().GetComponent<PlayerController>();
+  if (player != nullptr && player->firedCatapolt()) FIre();
+}
+
+void Catapolt::FIre() {
+  if (Animator* anim = _anim.Get()) anim->SetTrigger("Fire");
+}
 
 }  // namespace hs

@@ -1,9 +1,34 @@
 #include "world/coin.hpp"
 
+#include "host/collider_2d.hpp"
+#include "host/log_stream.hpp"
+#include "host/scene_object.hpp"
+#include "player/player_controller.hpp"
+#include "progression/game_controller.hpp"
+#include "world/pool_controller.hpp"
+
 namespace hs {
 
-void Coin::setUp(Vector3) {}
-void Coin::DestroyCoin() {}
-void Coin::OnTriggerEnter2D(Collider2D&) {}
+void Coin::setUp(Vector3 position) { Object().SetPosition(position); }
+
+void Coin::DestroyCoin() {
+  if (PoolController* pools = PoolController::Instance) {
+    pools->ReturnPooledObject(PoolController::PoolType::IngameCoin, Object());
+  } else {
+    LogStream::LogError("Coin: there is no pool controller to take the coin back.");
+  }
+}
+
+void Coin::OnTriggerEnter2D(Collider2D& other) {
+  if (other.Object().GetComponent<PlayerController>() == nullptr) return;
+  GameController* game = GameController::Instance;
+  if (game == nullptr) {
+    // Left lying rather than lost: nothing could have counted it.
+    LogStream::LogError("Coin: there is no game controller to add the coin to.");
+    return;
+  }
+  game->AddCoin(kCoinsPerPickup, kCountUpSeconds);
+  DestroyCoin();
+}
 
 }  // namespace hs
