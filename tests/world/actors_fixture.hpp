@@ -14,6 +14,7 @@
 #include <string>
 
 #include "audio/audio_controller.hpp"
+#include "host/animator.hpp"
 #include "host/audio.hpp"
 #include "host/box_collider_2d.hpp"
 #include "host/engine.hpp"
@@ -115,8 +116,14 @@ class ActorsTest : public ::testing::Test {
     PixelArt::LoadFolder(std::string(HS_SOURCE_DIR) + "/assets/sprites", SpriteLibrary::Shared());
   }
 
-  explicit ActorsTest(EngineOptions options = {.fixedStep = HeadlessRunner::kDefaultStep})
-      : runner(options) {
+  struct Options {
+    EngineOptions engine{.fixedStep = HeadlessRunner::kDefaultStep};
+    int waterTiles = 2;         // copies in the WaterBackground pool
+    bool waterCanGrow = true;
+  };
+
+  ActorsTest() : ActorsTest(Options{}) {}
+  explicit ActorsTest(Options options) : runner(options.engine) {
     Engine::BuildScope scope(engine);
     save = &engine.CreateObject("SaveGameController")
                 .AddComponent<SaveGameController>(storage, crypto, "1.0.0");
@@ -128,7 +135,8 @@ class ActorsTest : public ::testing::Test {
     pools->AddPool(PoolType::Zombie, Data(TestZombieTemplate(), 4));
     pools->AddPool(PoolType::IngameCoin, Data(TestCoinTemplate(), 2));
     pools->AddPool(PoolType::Bullet, Data(TestBulletTemplate(), 1));
-    pools->AddPool(PoolType::WaterBackground, Data(TestWaterTemplate(), 2));
+    pools->AddPool(PoolType::WaterBackground,
+                   Data(TestWaterTemplate(), options.waterTiles, options.waterCanGrow));
     world = &engine.CreateObject("WorldController").AddComponent<WorldController>();
     SceneObject& hero = engine.CreateObject("Player");
     player = &hero.AddComponent<PlayerController>();
@@ -147,11 +155,11 @@ class ActorsTest : public ::testing::Test {
     return catalogue;
   }
 
-  static PoolData Data(Prefab prefab, int amount) {
+  static PoolData Data(Prefab prefab, int amount, bool canGrow = true) {
     PoolData data;
     data.ObjectTemplate = std::move(prefab);
     data.Amount = amount;
-    data.CanGrow = true;
+    data.CanGrow = canGrow;
     return data;
   }
 

@@ -363,7 +363,7 @@ TEST_F(ZombieTest, OutsideARunAZombieStandsAndOnlyTheWorldsReturnAllPoolsIt) {
 // window from being stepped over.
 class ZombieLongFrameTest : public ActorsTest {
  protected:
-  ZombieLongFrameTest() : ActorsTest(EngineOptions{.fixedStep = 0.0}) {}
+  ZombieLongFrameTest() : ActorsTest(Options{.engine = {.fixedStep = 0.0}}) {}
 };
 
 TEST_F(ZombieLongFrameTest, TwoSecondFramesStillBringAKilledZombieBackToItsPool) {
