@@ -9,6 +9,13 @@
 #include <vector>
 
 #include "app/asset_paths.hpp"
+#include "app/game_assets.hpp"
+#include "app/headless_game.hpp"
+#include "app/observed_audio_backend.hpp"
+#include "app/observed_storage.hpp"
+#include "app/observed_url_opener.hpp"
+#include "app/settings_loader.hpp"
+#include "app/testing_port.hpp"
 #include "host/app_control.hpp"
 #include "host/app_info.hpp"
 #include "host/audio.hpp"
@@ -48,49 +55,6 @@ namespace {
 
 void Fail(const std::string& message) { std::fprintf(stderr, "harbour-siege: %s\n", message.c_str()); }
 
-Result<std::string> ReadTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Error{"cannot read " + path};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return Error{"cannot read " + path};
-  return text.str();
-}
-
-// Shipped defaults, then the --settings file, then each --set. A broken shipped file is logged
-// and the game goes on with built-in defaults; a broken file or assignment named on the command
-// line stops the start, since the player asked for it.
-Result<Settings> LoadSettings(const LaunchOptions& options, const AssetPaths& assets) {
-  Settings settings;
-  const std::string shipped = assets.Data() + "/settings.json";
-  Result<std::string> defaults = ReadTextFile(shipped);
-  if (!defaults) {
-    LogStream::LogWarning("No shipped settings (" + defaults.Message() + "); using built-in defaults");
-  } else if (Status s = settings.MergeJsonText(defaults.Value(), shipped); !s) {
-    LogStream::LogError("Shipped settings are broken: " + s.Message());
-  }
-  if (!options.settingsFile.empty()) {
-    Result<std::string> user = ReadTextFile(options.settingsFile);
-    if (!user) return user.GetError();
-    if (Status s = settings.MergeJsonText(user.Value(), options.settingsFile); !s) {
-      return Error{s.Message()};
-    }
-  }
-  for (const std::string& assignment : options.assignments) {
-    if (Status s = settings.MergeAssignment(assignment); !s) return Error{s.Message()};
-  }
-  return settings;
-}
-
-void LoadArt(const AssetPaths& assets, Audio& audio) {
-  PixelArtFolder art = PixelArt::LoadFolder(assets.Sprites(), SpriteLibrary::Shared());
-  for (const std::string& e : art.errors) LogStream::LogError("Sprites: " + e);
-  if (art.spriteCount == 0) LogStream::LogError("No sprites found in " + assets.Sprites());
-  SynthFolder sounds = SoundSynth::LoadFolder(assets.Audio());
-  for (const std::string& e : sounds.errors) LogStream::LogError("Sounds: " + e);
-  for (const AudioClip& clip : sounds.clips) audio.AddClip(clip);
-}
-
 // The services every mode shares; the mode-specific ones are filled in by the loops.
 struct CommonServices {
   std::unique_ptr<PosixStorage> storage;
@@ -101,12 +65,6 @@ struct CommonServices {
   AppInfo appInfo;
 };
 
-std::string SummaryLine(int frames, double wallMs) {
-  char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "{\"frames\":%d,\"wall_ms\":%.1f}", frames, wallMs);
-  return buffer;
-}
-
 void OpenFirstScene(Engine& engine, const PlatformServices& services) {
   RegisterScenes(engine, services);
   if (engine.Scenes().HasScene(kFirstSceneName)) {
@@ -116,47 +74,41 @@ void OpenFirstScene(Engine& engine, const PlatformServices& services) {
   }
 }
 
+// Exit codes: 0 done, 1 the trace could not be written, 2 a bad script.
 int RunHeadless(const LaunchOptions& options, CommonServices& common, const AssetPaths& assets) {
-  SilentAudioBackend silence;
-  Audio audio(silence);
-  LoadArt(assets, audio);
-  FixedDeviceInfo device;
-  RecordingUrlOpener urlOpener;
-  ScriptedHttpClient http;
-  http.SetOffline(true);
-  RecordingVibrator vibrator;
-  ApproximateTextMeasurer text;
-  common.appInfo = AppInfo::FromBuild(device.Platform());
-  PlatformServices services{.storage = common.storage.get(), .crypto = &common.crypto,
-                            .localClock = &common.localClock, .device = &device,
-                            .urlOpener = &urlOpener, .http = &http, .pictures = nullptr,
-                            .vibrator = &vibrator, .appControl = &common.appControl,
-                            .audio = &audio, .textMeasurer = &text,
-                            .settings = &common.settings, .appInfo = &common.appInfo};
-
-  ManualClock clock;
-  EngineOptions engineOptions{.fixedStep = options.fixedStep};
-  if (options.seed) engineOptions.seed = *options.seed;
-  Engine engine(clock, engineOptions);
-  EngineSystems systems(engine);
-  OpenFirstScene(engine, services);
-
+  HeadlessGame game(options, common.settings, assets, *common.storage);
+  if (Status s = game.Start(); !s) {
+    Fail(s.Message());
+    return 2;
+  }
   const auto start = std::chrono::steady_clock::now();
-  int frame = 0;
-  for (; frame < options.frames && !common.appControl.QuitRequested(); ++frame) {
-    clock.Advance(options.fixedStep);
-    engine.Step();
-    http.Poll();
-    audio.Update(static_cast<float>(options.fixedStep));
+  while (game.Frame() < options.frames && !game.QuitRequested()) {
+    if (Status s = game.Step(); !s) {
+      (void)game.Finish();
+      Fail(s.Message());
+      return 2;
+    }
   }
   const double wallMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%s\n", SummaryLine(frame, wallMs).c_str());
+  const Status traced = game.Finish();
+  std::printf("%s\n", game.Summary(wallMs).c_str());
   std::fflush(stdout);
+  if (!traced) {
+    Fail(traced.Message());
+    return 1;
+  }
   return 0;
 }
 
+// With --script the window runs on the fixed step too, so a scripted moment (a screenshot of
+// it, say) falls on the same frame as in a headless run.
 int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetPaths& assets) {
+  TestingPort port;
+  if (Status s = port.Open(options); !s) {
+    Fail(s.Message());
+    return 2;
+  }
   SdlHost host;
   SdlHostOptions hostOptions{.width = options.windowWidth, .height = options.windowHeight,
                              .fullscreen = options.fullscreen,
@@ -172,18 +124,24 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
   std::unique_ptr<OpenAlAudioBackend> openAl = OpenAlAudioBackend::Open(&audioError);
   SilentAudioBackend silence;
   if (!openAl) LogStream::LogWarning("No sound device, playing silently: " + audioError);
-  Audio audio(openAl ? static_cast<IAudioBackend&>(*openAl) : silence);
+  ObservedAudioBackend observedAudio(openAl ? static_cast<IAudioBackend&>(*openAl) : silence);
+  port.Watch(observedAudio);
+  Audio audio(observedAudio);
   LoadArt(assets, audio);
 
   PosixDeviceInfo device(*common.storage);
   device.SetScreen(HostScreenInfo(host));
   device.SetGraphics(HostGraphicsInfo(host));
-  LauncherUrlOpener urlOpener;
+  LauncherUrlOpener launcher;
+  ObservedUrlOpener urlOpener(launcher);
+  port.Watch(urlOpener);
+  ObservedStorage storage(*common.storage);
+  port.Watch(storage);
   CurlHttpClient http;
   SdlPictureDecoder pictures;
   SdlVibrator vibrator;
   common.appInfo = AppInfo::FromBuild(device.Platform());
-  PlatformServices services{.storage = common.storage.get(), .crypto = &common.crypto,
+  PlatformServices services{.storage = &storage, .crypto = &common.crypto,
                             .localClock = &common.localClock, .device = &device,
                             .urlOpener = &urlOpener, .http = &http, .pictures = &pictures,
                             .vibrator = &vibrator, .appControl = &common.appControl,
@@ -192,13 +150,20 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
 
   SdlClock clock;
   EngineOptions engineOptions{};
+  if (!options.script.empty()) engineOptions.fixedStep = options.fixedStep;
   if (options.seed) engineOptions.seed = *options.seed;
   Engine engine(clock, engineOptions);
   EngineSystems systems(engine);
+  port.Attach(engine, &audio, &device);
+  struct DetachFirst {  // the port lets go of the engine before the engine goes
+    TestingPort& port;
+    ~DetachFirst() { port.Detach(); }
+  } detachFirst{port};
   OpenFirstScene(engine, services);
 
   std::vector<InputEvent> events;
   double lastSeconds = host.NowSeconds();
+  int lastFrame = 0;
   for (int frame = 1;; ++frame) {
     events.clear();
     host.PollEvents(events);
@@ -212,7 +177,14 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
     }
     if (quit || common.appControl.QuitRequested()) break;
     engine.PushInput(events);
+    port.BeforeFrame(frame);
     engine.Step();
+    if (Status s = port.AfterFrame(frame); !s) {
+      (void)port.Finish(frame);
+      Fail(s.Message());
+      return 2;
+    }
+    lastFrame = frame;
     http.Poll();
     const double now = host.NowSeconds();
     audio.Update(static_cast<float>(now - lastSeconds));
@@ -220,6 +192,7 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
     host.ApplyAppControl(common.appControl);
     host.Render(systems.drawList.List());
     if (!options.screenshot.empty() && frame >= options.frames) {
+      (void)port.Finish(frame);
       const bool saved = host.Screenshot(options.screenshot);
       if (!saved) Fail("cannot save the screenshot " + options.screenshot + ": " + host.Error());
       return saved ? 0 : 1;
@@ -227,6 +200,10 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
     host.Present();
     if (options.frames > 0 && frame >= options.frames) break;
     host.WaitForNextFrame();
+  }
+  if (Status s = port.Finish(lastFrame); !s) {
+    Fail(s.Message());
+    return 1;
   }
   return 0;
 }

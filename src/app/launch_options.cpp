@@ -60,9 +60,12 @@ Result<LaunchOptions> ParseLaunchOptions(std::span<const std::string> args) {
       o.fullscreen = true;
     } else if (arg == "--print-settings") {
       o.printSettings = true;
+    } else if (arg == "--bot") {
+      o.bot = true;
     } else if (arg == "--frames" || arg == "--dt" || arg == "--seed" || arg == "--data-dir" ||
                arg == "--settings" || arg == "--set" || arg == "--assets" ||
-               arg == "--screenshot" || arg == "--window") {
+               arg == "--screenshot" || arg == "--window" || arg == "--script" ||
+               arg == "--trace" || arg == "--trace-every") {
       Result<std::string> v = value();
       if (!v) return v.GetError();
       const std::string& text = v.Value();
@@ -92,6 +95,14 @@ Result<LaunchOptions> ParseLaunchOptions(std::span<const std::string> args) {
         o.assetsDir = text;
       } else if (arg == "--screenshot") {
         o.screenshot = text;
+      } else if (arg == "--script") {
+        o.script = text;
+      } else if (arg == "--trace") {
+        o.trace = text;
+      } else if (arg == "--trace-every") {
+        if (!ParseNumber(text, o.traceEvery) || o.traceEvery < 1) {
+          return Error{"--trace-every needs a whole number of at least 1, got \"" + text + "\""};
+        }
       } else if (!ParseSize(text, o.windowWidth, o.windowHeight)) {
         return Error{"--window needs WIDTHxHEIGHT (at least 320x200), got \"" + text + "\""};
       }
@@ -121,6 +132,10 @@ std::string LaunchUsage() {
          "  --headless            no window and no audio; needs --frames\n"
          "  --frames N            run N frames, then exit (with --headless or --screenshot)\n"
          "  --dt S                seconds per headless frame (default 0.0166667)\n"
+         "  --script FILE         scripted input, JSON Lines (see the README, \"Testing port\")\n"
+         "  --trace FILE          write a JSON Lines trace of every frame and event\n"
+         "  --trace-every K       a frame line every K frames (default 1; events always)\n"
+         "  --bot                 the autoplayer plays (for soaks and balancing)\n"
          "  --screenshot FILE     save frame N as PNG (software renderer), then exit\n"
          "  --window WxH          window size (default 960x640)\n"
          "  --fullscreen          start in fullscreen (F11 toggles)\n"

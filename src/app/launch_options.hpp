@@ -27,6 +27,11 @@ struct LaunchOptions {
   std::string assetsDir;       // empty: the shipped assets folder
   bool printSettings = false;  // print the merged settings and exit
 
+  std::string script;          // JSON Lines of scripted input (README "Testing port")
+  std::string trace;           // JSON Lines trace written here (README "Testing port")
+  int traceEvery = 1;          // a frame line every K frames (event lines are always written)
+  bool bot = false;            // the autoplayer steers, fights and plays again
+
   std::string screenshot;      // PNG written after `frames` frames
   bool software = false;       // the software renderer in the window
   bool fullscreen = false;

@@ -1,0 +1,22 @@
+#include "app/game_assets.hpp"
+
+#include <string>
+
+#include "host/audio.hpp"
+#include "host/log_stream.hpp"
+#include "host/pixel_art.hpp"
+#include "host/sound_synth.hpp"
+#include "host/sprite.hpp"
+
+namespace hs {
+
+void LoadArt(const AssetPaths& assets, Audio& audio) {
+  PixelArtFolder art = PixelArt::LoadFolder(assets.Sprites(), SpriteLibrary::Shared());
+  for (const std::string& e : art.errors) LogStream::LogError("Sprites: " + e);
+  if (art.spriteCount == 0) LogStream::LogError("No sprites found in " + assets.Sprites());
+  SynthFolder sounds = SoundSynth::LoadFolder(assets.Audio());
+  for (const std::string& e : sounds.errors) LogStream::LogError("Sounds: " + e);
+  for (const AudioClip& clip : sounds.clips) audio.AddClip(clip);
+}
+
+}  // namespace hs

@@ -1,0 +1,137 @@
+#include "app/game_probe.hpp"
+
+#include <array>
+
+#include "host/engine.hpp"
+#include "player/bullet.hpp"
+#include "player/player_controller.hpp"
+#include "progression/game_controller.hpp"
+#include "progression/mission_controller.hpp"
+#include "progression/save_game_controller.hpp"
+#include "world/coin.hpp"
+#include "world/world_controller.hpp"
+#include "world/zombie.hpp"
+
+namespace hs {
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kGameStateNames{
+    "GameNotPlaying",        "GameStartAnimation", "GameStart",
+    "GamePlaying",           "GameContinueAnimation", "GameContinue",
+    "GameContinuePlaying",   "GameOverAnimation",  "GameOver",
+};
+
+constexpr std::array<std::string_view, 6> kZombieStateNames{
+    "Idle", "LeaveShip", "FollowPlayer", "AttackPlayer", "Dead", "ChargeAttack",
+};
+
+constexpr std::array<std::string_view, 4> kFacingNames{"Front", "Back", "Left", "Right"};
+
+template <std::size_t N, class E>
+std::string_view NameOf(const std::array<std::string_view, N>& names, E value) {
+  const auto i = static_cast<std::size_t>(value);
+  return i < N ? names[i] : std::string_view("Unknown");
+}
+
+}  // namespace
+
+GameProbe::GameProbe(Engine& engine) : _engine(engine) {
+  _zombies.reserve(256);
+  _coins.reserve(64);
+  _bullets.reserve(16);
+}
+
+std::string_view GameProbe::State() const {
+  const WorldController* world = WorldController::Instance;
+  return world != nullptr ? NameOf(kGameStateNames, world->GameState()) : std::string_view();
+}
+
+std::string_view GameProbe::Screen() const {
+  // TODO(wire): the top screen's type from UIController once the run screens exist.
+  return {};
+}
+
+std::optional<GameProbe::Record> GameProbe::Progress() const {
+  const SaveGameController* save = SaveGameController::Instance;
+  if (save == nullptr) return std::nullopt;
+  const SaveGameData& data = save->SaveGameData();
+  return Record{.score = data.Score, .highScore = data.HighScore, .coins = data.Coin};
+}
+
+PlayerController* GameProbe::Player() const {
+  if (const WorldController* world = WorldController::Instance) {
+    if (PlayerController* player = world->Player()) return player;
+  }
+  return _engine.FindObjectOfType<PlayerController>();
+}
+
+std::optional<GameProbe::Hero> GameProbe::PlayerState() const {
+  const PlayerController* player = Player();
+  if (player == nullptr) return std::nullopt;
+  return Hero{.health = player->getHealth(),
+              .position = player->Object().Position(),
+              .facing = NameOf(kFacingNames, player->GetDirection())};
+}
+
+std::optional<GameProbe::Counters> GameProbe::RunCounters() const {
+  const GameController* game = GameController::Instance;
+  if (game == nullptr) return std::nullopt;
+  return Counters{.runs = game->GamePlayCounter(), .gameOvers = game->GameOverCounter()};
+}
+
+std::optional<GameProbe::Difficulty> GameProbe::Level() const {
+  const WorldController* world = WorldController::Instance;
+  if (world == nullptr) return std::nullopt;
+  return Difficulty{.level = world->LevelOfDifficulty(),
+                    .deathsSinceLevel = world->NumberOfZombieDeathsSinceLastLevelUp(),
+                    .gameTime = world->getGameTime()};
+}
+
+std::optional<GameProbe::Mission> GameProbe::CurrentMission() const {
+  const MissionController* missions = MissionController::Instance;
+  if (missions == nullptr) return std::nullopt;
+  _missionName = MissionTypeName(missions->CurrentMissionType());
+  Mission m{.current = _missionName, .completedInRun = missions->MissionCompleteDuringGameplay()};
+  if (const MissionData* data = missions->CurrentMissionData()) {
+    m.counter = data->CurrentCounter;
+    m.target = data->MaxCounter;
+    m.complete = data->CurrentCounter >= data->MaxCounter;
+  }
+  return m;
+}
+
+void GameProbe::Zombies(std::vector<ZombieView>& out) const {
+  out.clear();
+  _zombies.clear();
+  _engine.FindObjectsOfType<Zombie>(_zombies);
+  for (const Zombie* z : _zombies) {
+    const Vector3 position = z->Object().Position();
+    out.push_back({.position = position,
+                   .state = NameOf(kZombieStateNames, z->ZcurrentState()),
+                   .hp = z->Health(),
+                   .alive = !z->IsDead() && z->Health() > 0.0f &&
+                            position.x != Zombie::kOutOfSight.x});
+  }
+}
+
+int GameProbe::CoinsOnField() const {
+  _coins.clear();
+  _engine.FindObjectsOfType<Coin>(_coins);
+  return static_cast<int>(_coins.size());
+}
+
+void GameProbe::CoinPositions(std::vector<Vector3>& out) const {
+  out.clear();
+  _coins.clear();
+  _engine.FindObjectsOfType<Coin>(_coins);
+  for (const Coin* c : _coins) out.push_back(c->Object().Position());
+}
+
+int GameProbe::BulletsFlying() const {
+  _bullets.clear();
+  _engine.FindObjectsOfType<Bullet>(_bullets);
+  return static_cast<int>(_bullets.size());
+}
+
+}  // namespace hs

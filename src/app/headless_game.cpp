@@ -1,0 +1,144 @@
+#include "app/headless_game.hpp"
+
+#include <optional>
+
+#include "app/game_assets.hpp"
+#include "app/observed_audio_backend.hpp"
+#include "app/observed_storage.hpp"
+#include "app/observed_url_opener.hpp"
+#include "app/testing_port.hpp"
+#include "host/app_control.hpp"
+#include "host/app_info.hpp"
+#include "host/audio.hpp"
+#include "host/engine.hpp"
+#include "host/log_stream.hpp"
+#include "host/platform_services.hpp"
+#include "platform/headless/approximate_text_measurer.hpp"
+#include "platform/headless/fixed_device_info.hpp"
+#include "platform/headless/manual_clock.hpp"
+#include "platform/headless/manual_local_clock.hpp"
+#include "platform/headless/recording_url_opener.hpp"
+#include "platform/headless/recording_vibrator.hpp"
+#include "platform/headless/scripted_http_client.hpp"
+#include "platform/headless/silent_audio_backend.hpp"
+#include "platform/posix/openssl_crypto.hpp"
+#include "scenes/engine_systems.hpp"
+#include "scenes/scene_registry.hpp"
+#include "util/date_time.hpp"
+
+namespace hs {
+
+namespace {
+
+// The local date and time every headless run starts at.
+DateTime StartDate() { return DateTime::FromParts(2026, 6, 1, 12, 0, 0).value_or(DateTime()); }
+
+}  // namespace
+
+// Declaration order is construction order: the port first (it hears the log stream from the
+// start), the engine after every service it is handed, its systems after it.
+struct HeadlessGame::Parts {
+  Parts(const LaunchOptions& o, const Settings& s, const AssetPaths& a, Storage& st)
+      : options(o), settings(s), assets(a), storage(st), observedAudio(silence),
+        audio(observedAudio), urlOpener(recordedUrls), localClock(StartDate()) {}
+
+  LaunchOptions options;
+  const Settings& settings;
+  AssetPaths assets;
+  TestingPort port;
+  ObservedStorage storage;
+  SilentAudioBackend silence;
+  ObservedAudioBackend observedAudio;
+  Audio audio;
+  FixedDeviceInfo device;
+  RecordingUrlOpener recordedUrls;
+  ObservedUrlOpener urlOpener;
+  ScriptedHttpClient http;
+  RecordingVibrator vibrator;
+  ApproximateTextMeasurer text;
+  OpenSslCrypto crypto;
+  ManualLocalClock localClock;
+  AppControl appControl;
+  AppInfo appInfo;
+  PlatformServices services;
+  ManualClock clock;
+  std::optional<Engine> engine;
+  std::optional<EngineSystems> systems;
+  int frame = 0;
+};
+
+HeadlessGame::HeadlessGame(const LaunchOptions& options, const Settings& settings,
+                           const AssetPaths& assets, Storage& storage)
+    : _parts(std::make_unique<Parts>(options, settings, assets, storage)) {}
+
+HeadlessGame::~HeadlessGame() {
+  Parts& p = *_parts;
+  p.port.Detach();
+  p.systems.reset();
+  p.engine.reset();
+}
+
+Status HeadlessGame::Start() {
+  Parts& p = *_parts;
+  if (Status s = p.port.Open(p.options); !s) return s;
+  p.port.Watch(p.storage);
+  p.port.Watch(p.observedAudio);
+  p.port.Watch(p.urlOpener);
+  LoadArt(p.assets, p.audio);
+  p.http.SetOffline(true);
+  p.device.Facts().screen.width = p.options.windowWidth;
+  p.device.Facts().screen.height = p.options.windowHeight;
+  p.device.Facts().screen.windowWidth = p.options.windowWidth;
+  p.device.Facts().screen.windowHeight = p.options.windowHeight;
+  p.appInfo = AppInfo::FromBuild(p.device.Platform());
+  p.services = PlatformServices{.storage = &p.storage, .crypto = &p.crypto,
+                                .localClock = &p.localClock, .device = &p.device,
+                                .urlOpener = &p.urlOpener, .http = &p.http, .pictures = nullptr,
+                                .vibrator = &p.vibrator, .appControl = &p.appControl,
+                                .audio = &p.audio, .textMeasurer = &p.text,
+                                .settings = &p.settings, .appInfo = &p.appInfo};
+
+  EngineOptions engineOptions{.fixedStep = p.options.fixedStep};
+  if (p.options.seed) engineOptions.seed = *p.options.seed;
+  p.engine.emplace(p.clock, engineOptions);
+  p.systems.emplace(*p.engine);
+  p.port.Attach(*p.engine, &p.audio, &p.device);
+  p.engine->PushInput(InputEvent::App({.kind = AppEventKind::Resize,
+                                       .width = p.options.windowWidth,
+                                       .height = p.options.windowHeight}));
+  RegisterScenes(*p.engine, p.services);
+  if (p.engine->Scenes().HasScene(kFirstSceneName)) {
+    p.engine->Scenes().LoadScene(kFirstSceneName);
+  } else {
+    LogStream::LogError("The scene \"" + std::string(kFirstSceneName) + "\" is not registered");
+  }
+  return {};
+}
+
+Status HeadlessGame::Step() {
+  Parts& p = *_parts;
+  const int frame = ++p.frame;
+  p.port.BeforeFrame(frame);
+  p.clock.Advance(p.options.fixedStep);
+  p.localClock.AdvanceSeconds(p.options.fixedStep);
+  p.engine->Step();
+  p.http.Poll();
+  p.audio.Update(static_cast<float>(p.options.fixedStep));
+  return p.port.AfterFrame(frame);
+}
+
+int HeadlessGame::Frame() const { return _parts->frame; }
+
+bool HeadlessGame::QuitRequested() const { return _parts->appControl.QuitRequested(); }
+
+Status HeadlessGame::Finish() { return _parts->port.Finish(_parts->frame); }
+
+std::string HeadlessGame::Summary(double wallMs) const {
+  return _parts->port.Summary(_parts->frame, wallMs);
+}
+
+Engine& HeadlessGame::GetEngine() { return *_parts->engine; }
+
+TestingPort& HeadlessGame::Port() { return _parts->port; }
+
+}  // namespace hs

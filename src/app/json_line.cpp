@@ -1,0 +1,143 @@
+#include "app/json_line.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace hs {
+
+namespace {
+
+template <class T>
+void AppendNumber(std::string& out, T value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (ec != std::errc{}) {
+    out += "null";
+    return;
+  }
+  out.append(buffer, end);
+}
+
+}  // namespace
+
+void JsonLine::Separate() {
+  if (_afterKey) {
+    _afterKey = false;
+    return;
+  }
+  if (!_first) _out += ',';
+  _first = false;
+}
+
+JsonLine& JsonLine::Begin() {
+  _out += '{';
+  _first = true;
+  _afterKey = false;
+  return *this;
+}
+
+void JsonLine::End() { _out += "}\n"; }
+
+JsonLine& JsonLine::Key(std::string_view key) {
+  Separate();
+  AppendEscaped(_out, key);
+  _out += ':';
+  _afterKey = true;
+  return *this;
+}
+
+JsonLine& JsonLine::Int(std::int64_t value) {
+  Separate();
+  AppendNumber(_out, value);
+  return *this;
+}
+
+JsonLine& JsonLine::Float(float value) {
+  Separate();
+  if (!std::isfinite(value)) {
+    _out += "null";
+  } else {
+    AppendNumber(_out, value == 0.0f ? 0.0f : value);  // -0 reads as 0
+  }
+  return *this;
+}
+
+JsonLine& JsonLine::Double(double value) {
+  Separate();
+  if (!std::isfinite(value)) {
+    _out += "null";
+  } else {
+    AppendNumber(_out, value == 0.0 ? 0.0 : value);
+  }
+  return *this;
+}
+
+JsonLine& JsonLine::Bool(bool value) {
+  Separate();
+  _out += value ? "true" : "false";
+  return *this;
+}
+
+JsonLine& JsonLine::String(std::string_view value) {
+  Separate();
+  AppendEscaped(_out, value);
+  return *this;
+}
+
+JsonLine& JsonLine::Null() {
+  Separate();
+  _out += "null";
+  return *this;
+}
+
+JsonLine& JsonLine::BeginArray() {
+  Separate();
+  _out += '[';
+  _first = true;
+  return *this;
+}
+
+JsonLine& JsonLine::EndArray() {
+  _out += ']';
+  _first = false;
+  return *this;
+}
+
+JsonLine& JsonLine::BeginObject() {
+  Separate();
+  _out += '{';
+  _first = true;
+  return *this;
+}
+
+JsonLine& JsonLine::EndObject() {
+  _out += '}';
+  _first = false;
+  return *this;
+}
+
+void JsonLine::AppendEscaped(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (byte < 0x20) {
+          out += "\\u00";
+          out += kHex[byte >> 4];
+          out += kHex[byte & 0xf];
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+}  // namespace hs

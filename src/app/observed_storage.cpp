@@ -1,0 +1,11 @@
+#include "app/observed_storage.hpp"
+
+namespace hs {
+
+Status ObservedStorage::ReplaceAtomically(std::string_view name, std::string_view contents) {
+  Status outcome = _inner.ReplaceAtomically(name, contents);
+  if (_observer) _observer(name, contents.size(), outcome);
+  return outcome;
+}
+
+}  // namespace hs

@@ -1,0 +1,147 @@
+#include "app/testing_port.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/autoplayer.hpp"
+#include "app/json_line.hpp"
+#include "app/observed_audio_backend.hpp"
+#include "app/observed_storage.hpp"
+#include "app/observed_url_opener.hpp"
+#include "app/script_player.hpp"
+#include "app/test_script.hpp"
+#include "app/text_file.hpp"
+#include "progression/save_game_controller.hpp"
+
+namespace hs {
+
+namespace {
+
+const char* KindLabel(LogKind kind) {
+  switch (kind) {
+    case LogKind::Warning: return "warning";
+    case LogKind::Error: return "error";
+    case LogKind::Exception: return "exception";
+    case LogKind::Log: break;
+  }
+  return "log";
+}
+
+}  // namespace
+
+TestingPort::TestingPort() = default;
+
+TestingPort::~TestingPort() {
+  if (_logSubscription != 0) LogStream::Shared().Unsubscribe(_logSubscription);
+}
+
+Status TestingPort::Open(const LaunchOptions& options) {
+  if (!options.script.empty()) {
+    Result<std::string> text = ReadTextFile(options.script);
+    if (!text) return Error{"script: " + text.Message()};
+    Result<TestScript> script = TestScript::Parse(text.Value());
+    if (!script) return Error{"script " + options.script + ": " + script.Message()};
+    _script = std::make_unique<TestScript>(std::move(script).Value());
+  }
+  if (!options.trace.empty()) {
+    if (Status s = _trace.Open(options.trace, options.traceEvery); !s) return s;
+  }
+  _useBot = options.bot;
+  _logSubscription =
+      LogStream::Shared().Subscribe([this](const LogMessage& message) { OnLog(message); });
+  return {};
+}
+
+void TestingPort::OnLog(const LogMessage& message) {
+  if (message.kind == LogKind::Error || message.kind == LogKind::Exception) ++_errorLines;
+  if (message.kind != LogKind::Log) {
+    if (message.stack.empty()) {
+      std::fprintf(stderr, "%s: %.*s\n", KindLabel(message.kind),
+                   static_cast<int>(message.text.size()), message.text.data());
+    } else {
+      std::fprintf(stderr, "%s: %.*s\n  at %.*s\n", KindLabel(message.kind),
+                   static_cast<int>(message.text.size()), message.text.data(),
+                   static_cast<int>(message.stack.size()), message.stack.data());
+    }
+  }
+  _trace.Log(message);
+}
+
+void TestingPort::Watch(ObservedStorage& storage) {
+  storage.SetReplaceObserver([this](std::string_view name, std::size_t bytes, const Status& s) {
+    if (name == SaveGameController::kFileName && s) ++_saves;
+    _trace.Save(name, bytes, s.IsOk());
+  });
+}
+
+void TestingPort::Watch(ObservedAudioBackend& audio) {
+  audio.SetStartObserver([this](std::string_view clip, bool started) { _trace.Sound(clip, started); });
+}
+
+void TestingPort::Watch(ObservedUrlOpener& urls) {
+  urls.SetOpenObserver(
+      [this](std::string_view url, const Status& s) { _trace.Url(url, s.IsOk()); });
+}
+
+void TestingPort::Attach(Engine& engine, Audio* audio, DeviceInfo* device) {
+  _engine = &engine;
+  _probe = std::make_unique<GameProbe>(engine);
+  if (_script) {
+    _player = std::make_unique<ScriptPlayer>(engine, std::move(*_script), audio, device);
+    _script.reset();
+  }
+  if (_useBot) _bot = std::make_unique<Autoplayer>(engine, *_probe);
+}
+
+void TestingPort::BeforeFrame(int frame) {
+  _trace.BeginFrame(frame);
+  if (_player) _player->BeforeFrame(frame);
+  if (_bot) _bot->BeforeFrame(frame);
+}
+
+Status TestingPort::AfterFrame(int frame) {
+  (void)frame;
+  if (_engine != nullptr) _trace.EndFrame(*_engine, *_probe);
+  if (_player) return _player->Failure();
+  return {};
+}
+
+Status TestingPort::Finish(int lastFrame) {
+  if (_engine != nullptr && _trace.IsOpen()) {
+    _trace.BeginFrame(lastFrame);
+    _trace.EndFrame(*_engine, *_probe, true);
+  }
+  return _trace.Close();
+}
+
+void TestingPort::Detach() {
+  _bot.reset();
+  _player.reset();
+  _probe.reset();
+  _engine = nullptr;
+}
+
+std::string TestingPort::Summary(int frames, double wallMs) const {
+  std::string out;
+  JsonLine line(out);
+  line.Begin().Key("frames").Int(frames);
+  if (_probe) {
+    if (std::string_view state = _probe->State(); !state.empty()) line.Key("state").String(state);
+    if (std::string_view screen = _probe->Screen(); !screen.empty()) line.Key("ui").String(screen);
+    if (auto record = _probe->Progress()) {
+      line.Key("score").Int(record->score).Key("high_score").Int(record->highScore);
+      line.Key("coins").Int(record->coins);
+    }
+    if (auto counters = _probe->RunCounters()) {
+      line.Key("runs").Int(counters->runs).Key("game_overs").Int(counters->gameOvers);
+    }
+  }
+  line.Key("saves").Int(_saves);
+  line.Key("errors").Int(_errorLines);
+  line.Key("wall_ms").Double(std::round(wallMs * 10.0) / 10.0);
+  line.End();
+  out.pop_back();  // the caller ends the line
+  return out;
+}
+
+}  // namespace hs
