@@ -45,12 +45,25 @@ TEST(LaunchOptions, BadCommandLinesGiveOneClearMessage) {
       {{"--headless", "--frames", "2", "--screenshot", "a.png"}, "cannot go with --headless"},
       {{"--bogus"}, "unknown option \"--bogus\""},
       {{"--data-dir", ""}, "non-empty"},
+      {{"--trace-every", "0"}, "--trace-every needs a whole number of at least 1"},
+      {{"--script"}, "--script needs a value"},
   };
   for (const Case& c : cases) {
     Result<LaunchOptions> r = Parse(c.args);
     ASSERT_FALSE(r) << c.args[0];
     EXPECT_NE(r.Message().find(c.mentions), std::string::npos) << r.Message();
   }
+}
+
+TEST(LaunchOptions, TestingPortOptions) {
+  Result<LaunchOptions> r = Parse({"--headless", "--frames", "9", "--script", "s.jsonl", "--trace",
+                                   "t.jsonl", "--trace-every", "30", "--bot"});
+  ASSERT_TRUE(r) << r.Message();
+  EXPECT_EQ(r.Value().script, "s.jsonl");
+  EXPECT_EQ(r.Value().trace, "t.jsonl");
+  EXPECT_EQ(r.Value().traceEvery, 30);
+  EXPECT_TRUE(r.Value().bot);
+  EXPECT_EQ(Parse({}).Value().traceEvery, 1);
 }
 
 TEST(LaunchOptions, WindowSizeAndScreenshot) {

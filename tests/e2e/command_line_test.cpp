@@ -1,0 +1,92 @@
+// The headless command line as scripts and tools use it: the summary line, the exit codes and
+// the one-line messages, the trace's frame lines.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "game_run.hpp"
+
+namespace hs::e2e {
+namespace {
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(HeadlessRun, PrintsOneSummaryLineAndTracesEveryFrame) {
+  testing::TempFolder folder;
+  GameRun run = RunGame(folder, {"--headless", "--frames", "30", "--seed", "5"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_TRUE(run.summary.is_object()) << run.out;
+  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line: " << run.out;
+  EXPECT_EQ(run.summary["frames"], 30);
+  EXPECT_TRUE(run.summary["saves"].is_number_integer());
+  EXPECT_TRUE(run.summary["wall_ms"].is_number());
+
+  const std::vector<Json> frames = run.Frames();
+  ASSERT_EQ(frames.size(), 30u);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    EXPECT_EQ(frames[i]["frame"], static_cast<int>(i) + 1);
+    EXPECT_NEAR(frames[i]["t"].get<double>(), (static_cast<double>(i) + 1) / 60.0, 1e-4);
+    EXPECT_TRUE(frames[i].contains("time_scale"));
+  }
+  EXPECT_EQ(run.traceText.find("wall"), std::string::npos) << "no wall-clock time in the trace";
+}
+
+TEST(HeadlessRun, TraceEveryKeepsEveryKthFrameAndTheLast) {
+  testing::TempFolder folder;
+  GameRun run = RunGame(folder, {"--headless", "--frames", "10", "--trace-every", "4"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<int> written;
+  for (const Json& f : run.Frames()) written.push_back(f["frame"].get<int>());
+  EXPECT_EQ(written, (std::vector<int>{4, 8, 10}));
+}
+
+TEST(HeadlessRun, BadScriptsAndOptionsStopWithExitCodeTwoAndOneLine) {
+  struct Case {
+    std::string script;  // empty: no script file
+    std::vector<std::string> args;
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {"{\"frame\": 1, \"key\": \"Escape\"\n", {}, "line 1: not JSON"},
+      {"{\"frame\": 2, \"key\": \"Escape\"}\n{\"frame\": 1, \"hop\": 1}\n", {}, "line 2: unknown field"},
+      {"{\"frame\": 3, \"click\": \"Canvas/NoSuchScreen/Button\"}\n", {},
+       "script line 1 (frame 3): click \"Canvas/NoSuchScreen/Button\": not found"},
+      {"", {"--script", "/nonexistent/script.jsonl"}, "cannot read /nonexistent/script.jsonl"},
+      {"", {"--trace-every", "-2"}, "--trace-every"},
+      {"", {"--frames", "many"}, "--frames"},
+  };
+  for (const Case& c : cases) {
+    testing::TempFolder folder;
+    std::vector<std::string> args{"--headless", "--frames", "10"};
+    if (!c.script.empty()) {
+      WriteFile(folder.Path() + "/script.jsonl", c.script);
+      args.insert(args.end(), {"--script", folder.Path() + "/script.jsonl"});
+    }
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    GameRun run = RunGame(folder, args, false);
+    EXPECT_EQ(run.exitCode, 2) << c.mentions << "\n" << run.err;
+    const std::string last = run.err.substr(run.err.rfind('\n', run.err.size() - 2) + 1);
+    EXPECT_NE(last.find("harbour-siege: "), std::string::npos) << run.err;
+    EXPECT_NE(last.find(c.mentions), std::string::npos) << run.err;
+  }
+}
+
+TEST(HeadlessRun, TheSameSeedAndScriptGiveTheSameTrace) {
+  testing::TempFolder a;
+  testing::TempFolder b;
+  const std::string script = E2eFile("touches_and_keys.jsonl");
+  const std::vector<std::string> args{"--headless", "--frames", "240", "--seed", "11",
+                                      "--script", script};
+  GameRun first = RunGame(a, args);
+  GameRun second = RunGame(b, args);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_FALSE(first.traceText.empty());
+  EXPECT_EQ(first.traceText, second.traceText);
+}
+
+}  // namespace
+}  // namespace hs::e2e
