@@ -146,7 +146,8 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
                             .urlOpener = &urlOpener, .http = &http, .pictures = &pictures,
                             .vibrator = &vibrator, .appControl = &common.appControl,
                             .audio = &audio, .textMeasurer = &host.TextMeasurer(),
-                            .settings = &common.settings, .appInfo = &common.appInfo};
+                            .settings = &common.settings, .appInfo = &common.appInfo,
+                            .designerDataFolder = assets.Data()};
 
   SdlClock clock;
   EngineOptions engineOptions{};

@@ -96,7 +96,8 @@ Status HeadlessGame::Start() {
                                 .urlOpener = &p.urlOpener, .http = &p.http, .pictures = nullptr,
                                 .vibrator = &p.vibrator, .appControl = &p.appControl,
                                 .audio = &p.audio, .textMeasurer = &p.text,
-                                .settings = &p.settings, .appInfo = &p.appInfo};
+                                .settings = &p.settings, .appInfo = &p.appInfo,
+                                .designerDataFolder = p.assets.Data()};
 
   EngineOptions engineOptions{.fixedStep = p.options.fixedStep};
   if (p.options.seed) engineOptions.seed = *p.options.seed;

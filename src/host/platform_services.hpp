@@ -6,6 +6,8 @@
 // service this run does without (a test that needs no HTTP, say), and a builder that needs it
 // reports that clearly instead of crashing.
 
+#include <string>
+
 namespace hs {
 
 class Storage;
@@ -36,6 +38,8 @@ struct PlatformServices {
   ITextMeasurer* textMeasurer = nullptr;
   const Settings* settings = nullptr;   // tunables (util/settings.hpp)
   const AppInfo* appInfo = nullptr;     // product name, version, platform
+  // The shipped designer data (assets/data: missions, shop, audio tables); empty: none.
+  std::string designerDataFolder{};
 };
 
 }  // namespace hs

@@ -4,6 +4,7 @@
 
 #include "host/engine.hpp"
 #include "host/platform_services.hpp"
+#include "scenes/game_controllers.hpp"
 #include "scenes/game_scene.hpp"
 #include "scenes/loading_scene.hpp"
 
@@ -12,8 +13,13 @@ namespace hs {
 void RegisterScenes(Engine& engine, const PlatformServices& services) {
   engine.Scenes().RegisterScene(std::string(kFirstSceneName),
                                 [](Engine& e) { BuildLoadingScene(e); });
-  engine.Scenes().RegisterScene(std::string(kGameSceneName),
-                                [&services](Engine& e) { BuildGameScene(e, services); });
+  // The controllers come first: the save file is loaded before anything reads the record.
+  engine.Scenes().RegisterScene(std::string(kGameSceneName), [&services](Engine& e) {
+    BuildGameControllers(e, services);
+    BuildGameScene(e, services);
+    // TODO(wire): the run screens (UIController, HUD, continue and game-over screens) once
+    // they exist.
+  });
 }
 
 }  // namespace hs

@@ -1,0 +1,106 @@
+#include "scenes/game_controllers.hpp"
+
+#include <string>
+#include <utility>
+
+#include "audio/audio_controller.hpp"
+#include "host/app_info.hpp"
+#include "host/engine.hpp"
+#include "host/log_stream.hpp"
+#include "host/platform_services.hpp"
+#include "host/sprite.hpp"
+#include "progression/asset_catalogue.hpp"
+#include "progression/asset_controller.hpp"
+#include "progression/game_controller.hpp"
+#include "progression/mission_controller.hpp"
+#include "progression/save_game_controller.hpp"
+#include "scenes/opening_music.hpp"
+#include "util/settings.hpp"
+
+namespace hs {
+
+namespace {
+
+constexpr const char* kDefaultIconSprite = "logo_badge";
+
+// The version written into the save record; a build without app facts still saves.
+std::string ApplicationVersion(const PlatformServices& services) {
+  if (services.appInfo != nullptr && !services.appInfo->version.empty()) {
+    return services.appInfo->version;
+  }
+  LogStream::LogWarning("Game scene: no application version; the save record gets \"0\".");
+  return "0";
+}
+
+void AddSaveGameController(Engine& engine, const PlatformServices& services) {
+  if (services.storage == nullptr || services.crypto == nullptr) {
+    LogStream::LogError(
+        "Game scene: no data folder or no SHA-256 service; the game runs without a save file.");
+    return;
+  }
+  engine.CreateObject("SaveGameController")
+      .AddComponent<SaveGameController>(*services.storage, *services.crypto,
+                                        ApplicationVersion(services));
+}
+
+AssetCatalogue LoadCatalogue(const PlatformServices& services) {
+  if (services.designerDataFolder.empty()) {
+    LogStream::LogError(
+        "Game scene: no designer data folder; no missions, shop items or sounds this run.");
+    return {};
+  }
+  Result<AssetCatalogue> loaded = AssetCatalogue::LoadFolder(services.designerDataFolder);
+  if (!loaded) {
+    LogStream::LogError("Game scene: the designer data in " + services.designerDataFolder +
+                        " does not load; no missions, shop items or sounds this run:\n" +
+                        loaded.Message());
+    return {};
+  }
+  return std::move(loaded).Value();
+}
+
+void AddAssetController(Engine& engine, const PlatformServices& services) {
+  engine.CreateObject("AssetController").AddComponent<AssetController>(LoadCatalogue(services));
+}
+
+void AddGameController(Engine& engine, const PlatformServices& services) {
+  GameController::Config config;
+  if (services.settings != nullptr) {
+    config = GameController::ConfigFromSettings(*services.settings);
+    const std::string icon =
+        services.settings->GetString("gameController.defaultIconSprite", kDefaultIconSprite);
+    config.defaultIconSprite = SpriteLibrary::Shared().Find(icon);
+    if (config.defaultIconSprite == kNoSprite) {
+      LogStream::LogWarning("gameController.defaultIconSprite: no sprite named '" + icon + "'.");
+    }
+  }
+  const GameController::Services devices{.appControl = services.appControl,
+                                         .urlOpener = services.urlOpener,
+                                         .vibrator = services.vibrator,
+                                         .deviceInfo = services.device};
+  engine.CreateObject("GameController").AddComponent<GameController>(devices, std::move(config));
+}
+
+void AddAudioController(Engine& engine, const PlatformServices& services) {
+  if (services.audio == nullptr) {
+    LogStream::LogError("Game scene: no audio service; the game stays silent.");
+    return;
+  }
+  const AudioController::Config config = services.settings != nullptr
+                                             ? AudioController::ConfigFromSettings(*services.settings)
+                                             : AudioController::Config{};
+  engine.CreateObject("AudioController").AddComponent<AudioController>(*services.audio, config);
+}
+
+}  // namespace
+
+void BuildGameControllers(Engine& engine, const PlatformServices& services) {
+  if (SaveGameController::Instance == nullptr) AddSaveGameController(engine, services);
+  if (AssetController::Instance == nullptr) AddAssetController(engine, services);
+  if (GameController::Instance == nullptr) AddGameController(engine, services);
+  engine.CreateObject("MissionController").AddComponent<MissionController>();
+  if (AudioController::Instance == nullptr) AddAudioController(engine, services);
+  engine.CreateObject("OpeningMusic").AddComponent<OpeningMusic>();
+}
+
+}  // namespace hs
