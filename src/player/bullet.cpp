@@ -80,7 +80,8 @@ void Bullet::Update() {
       Object().SetActive(false);
     }
   }
-  if (setMoveDirection) Object().Translate(Heading(movingDirection) * (_speed * GetTime().DeltaTime()));
+  if (setMoveDirection)
+    Object().Translate(Heading(movingDirection) * (_speed * GetTime().DeltaTime()));
 }
 
 }  // namespace hs

@@ -9,7 +9,9 @@
 
 namespace hs {
 
-void Coin::setUp(Vector3 position) { Object().SetPosition(position); }
+void Coin::setUp(Vector3 position) {
+  Object().SetPosition(position);
+}
 
 void Coin::DestroyCoin() {
   if (PoolController* pools = PoolController::Instance) {

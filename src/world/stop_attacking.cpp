@@ -4,6 +4,8 @@
 
 namespace hs {
 
-void StopAttacking::OnStateExit(Animator& animator) { animator.SetBool("Attacking", false); }
+void StopAttacking::OnStateExit(Animator& animator) {
+  animator.SetBool("Attacking", false);
+}
 
 }  // namespace hs

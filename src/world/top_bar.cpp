@@ -6,7 +6,9 @@
 
 namespace hs {
 
-void TopBar::Awake() { _anims = ComponentHandle<Animator>(GetComponent<Animator>()); }
+void TopBar::Awake() {
+  _anims = ComponentHandle<Animator>(GetComponent<Animator>());
+}
 
 void TopBar::Update() {
   const WorldController* world = WorldController::Instance;

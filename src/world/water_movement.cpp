@@ -8,7 +8,9 @@
 
 namespace hs {
 
-void WaterMovement::Awake() { Object().SetLayer(kWaterLayer); }
+void WaterMovement::Awake() {
+  Object().SetLayer(kWaterLayer);
+}
 
 void WaterMovement::Update() {
   const WorldController* world = WorldController::Instance;
@@ -30,7 +32,8 @@ void WaterMovement::PoolWater() {
   WorldController* world = WorldController::Instance;
   PoolController* pools = PoolController::Instance;
   if (world == nullptr || pools == nullptr) {
-    LogStream::LogError("WaterMovement.PoolWater: no world or pool controller to lay the next tile.");
+    LogStream::LogError(
+        "WaterMovement.PoolWater: no world or pool controller to lay the next tile.");
     return;
   }
   SceneObject* next = pools->GetPooledObject(PoolController::PoolType::WaterBackground);

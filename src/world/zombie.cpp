@@ -21,7 +21,9 @@ namespace {
 
 // The integer band of a height: truncated toward zero, sign dropped (so -0.9 and 0.9 share
 // band 0 with every height between them).
-int HeightBand(float y) { return std::abs(static_cast<int>(y)); }
+int HeightBand(float y) {
+  return std::abs(static_cast<int>(y));
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ void Zombie::Awake() {
   if (attack != nullptr) {
     _weaponTrigger = ComponentHandle<Collider2D>(attack->Object().GetComponent<Collider2D>());
   } else {
-    LogStream::LogWarning("Zombie '" + Object().Name() + "' has no weapon hit-box; it cannot strike.");
+    LogStream::LogWarning("Zombie '" + Object().Name() +
+                          "' has no weapon hit-box; it cannot strike.");
   }
   WeaponWindowClose();
   _currentZombieState = ZombieState::LeaveShip;
@@ -44,8 +47,7 @@ void Zombie::Start() {
 
 bool Zombie::WorldIsIdle() const {
   const WorldController* world = WorldController::Instance;
-  return world == nullptr ||
-         world->GameState() == WorldController::GameStateType::GameNotPlaying;
+  return world == nullptr || world->GameState() == WorldController::GameStateType::GameNotPlaying;
 }
 
 void Zombie::Update() {
@@ -227,7 +229,8 @@ void Zombie::ReturnToPool() {
   if (PoolController* pools = PoolController::Instance) {
     pools->ReturnPooledObject(PoolController::PoolType::Zombie, Object());
   } else {
-    LogStream::LogError("Zombie: there is no pool controller to take '" + Object().Name() + "' back.");
+    LogStream::LogError("Zombie: there is no pool controller to take '" + Object().Name() +
+                        "' back.");
   }
 }
 

@@ -63,8 +63,8 @@ class Zombie : public Component, public IDamagable {
   static constexpr float kWindUpTime = 0.4f;      // seconds from coming into range to the strike
   static constexpr float kRestTimer = 4.0f;       // attack timer after set-up and after a strike
   static constexpr float kSetUpHealth = 60.0f;
-  static constexpr float kPoolHealth = 100.0f;    // health of a zombie waiting in its pool
-  static constexpr float kPoolDelay = 3.0f;       // seconds; pooled on the frame it is below 1
+  static constexpr float kPoolHealth = 100.0f;  // health of a zombie waiting in its pool
+  static constexpr float kPoolDelay = 3.0f;     // seconds; pooled on the frame it is below 1
   static constexpr Vector3 kOutOfSight{-100.0f, 0.0f, 0.0f};
 
   // Values set with the scene (per template).
@@ -142,10 +142,10 @@ class Zombie : public Component, public IDamagable {
   bool Flipped = false;  // mirrored to face left
   Vector3 _zombieTarget{};
   ZombieType _currentZombieType = ZombieType::ZBig;
-  bool timeToPool = false;  // between PoolZombie and the return to the pool
-  float poolTime = 0.0f;    // seconds
-  bool isDead = false;      // the death sequence has started
-  bool doGrowl = false;     // never cleared: each object growls once in its life
+  bool timeToPool = false;    // between PoolZombie and the return to the pool
+  float poolTime = 0.0f;      // seconds
+  bool isDead = false;        // the death sequence has started
+  bool doGrowl = false;       // never cleared: each object growls once in its life
   float _attackTimer = 0.0f;  // seconds
   ComponentHandle<Attack> _attack;
   ComponentHandle<Collider2D> _weaponTrigger;

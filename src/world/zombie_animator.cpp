@@ -17,11 +17,8 @@ using If = AnimatorController::ConditionMode;
 
 AnimatorController::Description ZombieDescription() {
   return {
-      .parameters = {{"Walk"},
-                     {"Attacking"},
-                     {"Died"},
-                     {"Attack", Type::Trigger},
-                     {"idle", Type::Trigger}},
+      .parameters =
+          {{"Walk"}, {"Attacking"}, {"Died"}, {"Attack", Type::Trigger}, {"idle", Type::Trigger}},
       .states =
           {{.name = "Idle",
             .length = ZombieAnimator::kIdleLength,

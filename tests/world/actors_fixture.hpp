@@ -2,8 +2,8 @@
 // A run's moving parts on the headless loop, without the scene: the save, game and audio
 // controllers (the audio table holds only the zombie's growl, so started voices count growls),
 // the pools of zombies, coins, bullets and water tiles built from small templates, the world
-// controller with no delays, and the player standing at the origin. The contact, animation and
-// tween stages run as in the game.
+// controller with the scene's delays (start 2 s, continue 1.5 s, game over 1 s), and the player
+// standing at the origin. The contact, animation and tween stages run as in the game.
 //
 // The player, the world controller and every pooled object are separate roots, so their
 // colliders meet (contacts only count between different roots).
@@ -65,9 +65,11 @@ class CountingAudioBackend final : public IAudioBackend {
 // weapon's trigger reaching 0.8 to the front (disarmed and switched off until a strike).
 inline Prefab TestZombieTemplate() {
   return Prefab([](Engine& engine, SceneObject* parent) -> SceneObject& {
-    SceneObject& root = parent != nullptr ? parent->CreateChild("Zombie") : engine.CreateObject("Zombie");
+    SceneObject& root =
+        parent != nullptr ? parent->CreateChild("Zombie") : engine.CreateObject("Zombie");
     root.AddComponent<Zombie>();
-    root.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{.offset = {0, 0.5f}, .size = {0.5f, 1}});
+    root.AddComponent<BoxCollider2D>(
+        BoxCollider2D::Settings{.offset = {0, 0.5f}, .size = {0.5f, 1}});
     root.CreateChild("Body").AddComponent<Animator>(ZombieAnimator::Shared());
     SceneObject& weapon = root.CreateChild("Weapon");
     weapon.AddComponent<Attack>(false);
@@ -79,19 +81,23 @@ inline Prefab TestZombieTemplate() {
 
 inline Prefab TestCoinTemplate() {
   return Prefab([](Engine& engine, SceneObject* parent) -> SceneObject& {
-    SceneObject& root = parent != nullptr ? parent->CreateChild("Coin") : engine.CreateObject("Coin");
+    SceneObject& root =
+        parent != nullptr ? parent->CreateChild("Coin") : engine.CreateObject("Coin");
     root.AddComponent<Coin>();
-    root.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{.size = {0.5f, 0.5f}, .isTrigger = true});
+    root.AddComponent<BoxCollider2D>(
+        BoxCollider2D::Settings{.size = {0.5f, 0.5f}, .isTrigger = true});
     return root;
   });
 }
 
 inline Prefab TestBulletTemplate() {
   return Prefab([](Engine& engine, SceneObject* parent) -> SceneObject& {
-    SceneObject& root = parent != nullptr ? parent->CreateChild("Bullet") : engine.CreateObject("Bullet");
+    SceneObject& root =
+        parent != nullptr ? parent->CreateChild("Bullet") : engine.CreateObject("Bullet");
     root.AddComponent<Bullet>();
     root.AddComponent<Attack>();
-    root.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{.size = {0.4f, 0.4f}, .isTrigger = true});
+    root.AddComponent<BoxCollider2D>(
+        BoxCollider2D::Settings{.size = {0.4f, 0.4f}, .isTrigger = true});
     return root;
   });
 }
@@ -99,7 +105,8 @@ inline Prefab TestBulletTemplate() {
 // A water tile 68 units long whose left end is its position.
 inline Prefab TestWaterTemplate() {
   return Prefab([](Engine& engine, SceneObject* parent) -> SceneObject& {
-    SceneObject& root = parent != nullptr ? parent->CreateChild("Water") : engine.CreateObject("Water");
+    SceneObject& root =
+        parent != nullptr ? parent->CreateChild("Water") : engine.CreateObject("Water");
     root.AddComponent<WaterMovement>(WaterMovement::Settings{.speed = 5});
     root.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{.offset = {34, 0}, .size = {68, 2}});
     return root;
@@ -118,7 +125,7 @@ class ActorsTest : public ::testing::Test {
 
   struct Options {
     EngineOptions engine{.fixedStep = HeadlessRunner::kDefaultStep};
-    int waterTiles = 2;         // copies in the WaterBackground pool
+    int waterTiles = 2;  // copies in the WaterBackground pool
     bool waterCanGrow = true;
   };
 
@@ -137,10 +144,15 @@ class ActorsTest : public ::testing::Test {
     pools->AddPool(PoolType::Bullet, Data(TestBulletTemplate(), 1));
     pools->AddPool(PoolType::WaterBackground,
                    Data(TestWaterTemplate(), options.waterTiles, options.waterCanGrow));
-    world = &engine.CreateObject("WorldController").AddComponent<WorldController>();
+    WorldController::Config delays;
+    delays.gameStartAnimationTime = 2.0f;
+    delays.gameContinueAnimationTime = 1.5f;
+    delays.gameOverAnimationTime = 1.0f;
+    world = &engine.CreateObject("WorldController").AddComponent<WorldController>(delays);
     SceneObject& hero = engine.CreateObject("Player");
     player = &hero.AddComponent<PlayerController>();
-    hero.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{.offset = {0, 0.5f}, .size = {0.6f, 1}});
+    hero.AddComponent<BoxCollider2D>(
+        BoxCollider2D::Settings{.offset = {0, 0.5f}, .size = {0.6f, 1}});
   }
 
   ~ActorsTest() override { engine.RemoveStage(_audioStage); }
@@ -174,7 +186,9 @@ class ActorsTest : public ::testing::Test {
     world->SpawnZombie(start, target);
     Zombie* newest = nullptr;
     for (Zombie* zombie : engine.FindObjectsOfType<Zombie>()) {
-      if (zombie->Object().Position() == start && zombie->ZcurrentState() == Zombie::ZombieState::LeaveShip) newest = zombie;
+      if (zombie->Object().Position() == start &&
+          zombie->ZcurrentState() == Zombie::ZombieState::LeaveShip)
+        newest = zombie;
     }
     EXPECT_NE(newest, nullptr);
     return *newest;
@@ -194,7 +208,8 @@ class ActorsTest : public ::testing::Test {
   int Growls() const { return backend.started; }
   int ActiveCoins() {
     int n = 0;
-    for (Coin* coin : engine.FindObjectsOfType<Coin>()) n += coin->Object().ActiveInHierarchy() ? 1 : 0;
+    for (Coin* coin : engine.FindObjectsOfType<Coin>())
+      n += coin->Object().ActiveInHierarchy() ? 1 : 0;
     return n;
   }
   bool Logged(const std::string& part) const {
@@ -212,8 +227,8 @@ class ActorsTest : public ::testing::Test {
   HeadlessRunner runner;
   Engine& engine = runner.GetEngine();
   EngineSystems systems{engine};
-  StageId _audioStage =
-      engine.AddStage(FramePhase::Late, [this](Engine&) { audio.Update(kStep); }, "Audio");
+  StageId _audioStage = engine.AddStage(
+      FramePhase::Late, [this](Engine&) { audio.Update(kStep); }, "Audio");
 
   SaveGameController* save = nullptr;
   AssetController* assets = nullptr;

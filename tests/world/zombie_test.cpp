@@ -98,9 +98,9 @@ TEST_F(ZombieTest, ATargetInTheStartingBandHandsOverOnTheFirstFrame) {
   struct Row {
     Vector3 start, target;
   };
-  const Row rows[] = {{{5, -0.9f, 0}, {3, 0.9f, 0}},    // both in band 0, either side of 0
-                      {{-4, 1.2f, 0}, {-3, 1.9f, 0}},   // band 1
-                      {{4, -3.5f, 0}, {3, 3.2f, 0}}};   // bands -3 and 3 share |3|
+  const Row rows[] = {{{5, -0.9f, 0}, {3, 0.9f, 0}},   // both in band 0, either side of 0
+                      {{-4, 1.2f, 0}, {-3, 1.9f, 0}},  // band 1
+                      {{4, -3.5f, 0}, {3, 3.2f, 0}}};  // bands -3 and 3 share |3|
   for (const Row& row : rows) {
     Zombie& zombie = Spawn(row.start, row.target);
     runner.Step();
@@ -185,7 +185,7 @@ TEST_F(ZombieTest, AfterAStrikeTheTimerStaysFrozenAtFourUntilThePlayerIsInRangeA
 TEST_F(ZombieTest, AnInterruptedWindUpKeepsCountingSoAReturningPlayerIsStruckAtOnce) {
   GoLive();
   Zombie& zombie = Chaser({0.5f, 0.0f, 0});
-  Run(0.2f);  // half the wind-up
+  Run(0.2f);                                      // half the wind-up
   player->Object().SetPosition({0.0f, 1.5f, 0});  // out of reach vertically
   Run(1.0f);
   EXPECT_LT(zombie.AttackTimer(), -0.5f);
