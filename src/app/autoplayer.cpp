@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "host/engine.hpp"
+#include "host/event_system.hpp"
 #include "host/input_events.hpp"
 #include "player/player_controller.hpp"
 #include "world/world_controller.hpp"
@@ -17,34 +18,36 @@ float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); 
 }  // namespace
 
 Autoplayer::Autoplayer(Engine& engine, const GameProbe& probe) : _engine(engine), _probe(probe) {
+  _stage = _engine.AddStage(FramePhase::Input, *this, "Autoplayer");
   _zombies.reserve(256);
   _coins.reserve(64);
 }
 
-void Autoplayer::BeforeFrame(int frame) {
+Autoplayer::~Autoplayer() { _engine.RemoveStage(_stage); }
+
+void Autoplayer::RunStage(Engine& engine) {
+  (void)engine;
+  ++_frame;
   const WorldController* world = WorldController::Instance;
   PlayerController* player = _probe.Player();
-  const bool live = world != nullptr && world->IsLivePlay();
-  if (live && player != nullptr) {
-    _notPlayingSince = -1;
-    PlayLive(*player, frame);
+  if (world != nullptr && world->IsLivePlay() && player != nullptr) {
+    _overSince = -1;
+    PlayLive(*player);
     return;
   }
   Steer({});
-  if (world == nullptr) return;
-  const auto state = world->GameState();
-  if (state != WorldController::GameStateType::GameOver &&
-      state != WorldController::GameStateType::GameNotPlaying) {
-    return;  // a start, continue or game-over animation is running
+  if (world == nullptr || world->GameState() != WorldController::GameStateType::GameOver) {
+    _overSince = -1;
+    return;
   }
-  if (_notPlayingSince < 0) _notPlayingSince = frame;
-  if (frame - _notPlayingSince >= kPlayAgainDelay) {
-    PressPlayAgain(frame);
-    _notPlayingSince = frame;  // press again later if that did not start a run
+  if (_overSince < 0) _overSince = _frame;
+  if (_frame - _overSince >= kPlayAgainDelay) {
+    PressPlayAgain();
+    _overSince = _frame;  // press again later if that did not start a run
   }
 }
 
-void Autoplayer::PlayLive(PlayerController& player, int frame) {
+void Autoplayer::PlayLive(PlayerController& player) {
   const Vector2 me = player.Object().Position().XY();
   _probe.Zombies(_zombies);
   const GameProbe::ZombieView* nearest = nullptr;
@@ -76,15 +79,11 @@ void Autoplayer::PlayLive(PlayerController& player, int frame) {
   Steer(length > kArrived ? offset * (1.0f / length) : Vector2{});
 
   if (nearest != nullptr && nearestDistance <= kSwingReach &&
-      frame - _lastSwingFrame >= kSwingInterval) {
-    player.Attack();
-    _lastSwingFrame = frame;
+      _frame - _lastSwingFrame >= kSwingInterval && Click(kAttackButton)) {
+    _lastSwingFrame = _frame;
     ++_swings;
   }
-  if (nearest != nullptr && player.CanFire()) {
-    player.fireBullet();
-    ++_shots;
-  }
+  if (nearest != nullptr && player.CanFire() && Click(kFireButton)) ++_shots;
 }
 
 void Autoplayer::Steer(Vector2 axis) {
@@ -93,11 +92,17 @@ void Autoplayer::Steer(Vector2 axis) {
   _engine.PushInput(InputEvent::Axis({.x = axis.x, .y = axis.y}));
 }
 
-void Autoplayer::PressPlayAgain(int frame) {
-  (void)frame;
-  // TODO(wire): click the game-over screen's play-again button (or the Game scene's start
-  // control) through the event system once the run screens exist, and count it in
-  // _playAgainPresses.
+bool Autoplayer::Click(std::string_view path) {
+  EventSystem* events = EventSystem::Current();
+  return events != nullptr && events->ClickByPath(path) == EventSystem::ClickResult::Clicked;
+}
+
+void Autoplayer::PressPlayAgain() {
+  // TODO(wire): click the game-over screen's play-again button through the event system once
+  // the run screens exist; until then the Game scene starts a run again on any key.
+  _engine.PushInput(InputEvent::Key({.key = KeyCode::Return, .down = true}));
+  _engine.PushInput(InputEvent::Key({.key = KeyCode::Return, .down = false}));
+  ++_playAgainPresses;
 }
 
 }  // namespace hs

@@ -26,6 +26,9 @@ constexpr std::array<std::string_view, 6> kZombieStateNames{
     "Idle", "LeaveShip", "FollowPlayer", "AttackPlayer", "Dead", "ChargeAttack",
 };
 
+// Pooled zombies wait around Zombie::kOutOfSight (x = -100), far left of any field.
+constexpr float kOffFieldX = Zombie::kOutOfSight.x * 0.5f;
+
 constexpr std::array<std::string_view, 4> kFacingNames{"Front", "Back", "Left", "Right"};
 
 template <std::size_t N, class E>
@@ -111,7 +114,7 @@ void GameProbe::Zombies(std::vector<ZombieView>& out) const {
                    .state = NameOf(kZombieStateNames, z->ZcurrentState()),
                    .hp = z->Health(),
                    .alive = !z->IsDead() && z->Health() > 0.0f &&
-                            position.x != Zombie::kOutOfSight.x});
+                            position.x > kOffFieldX});
   }
 }
 

@@ -45,7 +45,7 @@ class GameProbe {
     Vector3 position;
     std::string_view state;  // "FollowPlayer"
     float hp = 0.0f;
-    bool alive = false;  // not dead and on the field
+    bool alive = false;  // not dead, and on the field rather than waiting in its pool
   };
 
   explicit GameProbe(Engine& engine);

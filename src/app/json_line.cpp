@@ -116,9 +116,30 @@ JsonLine& JsonLine::EndObject() {
   return *this;
 }
 
+JsonLine& JsonLine::StringReplacing(std::string_view value, std::string_view from,
+                                    std::string_view to) {
+  Separate();
+  _out += '"';
+  while (!from.empty()) {
+    const std::size_t at = value.find(from);
+    if (at == std::string_view::npos) break;
+    AppendEscapedBody(_out, value.substr(0, at));
+    AppendEscapedBody(_out, to);
+    value.remove_prefix(at + from.size());
+  }
+  AppendEscapedBody(_out, value);
+  _out += '"';
+  return *this;
+}
+
 void JsonLine::AppendEscaped(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
+  AppendEscapedBody(out, text);
+  out += '"';
+}
+
+void JsonLine::AppendEscapedBody(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     switch (c) {
@@ -137,7 +158,6 @@ void JsonLine::AppendEscaped(std::string& out, std::string_view text) {
         }
     }
   }
-  out += '"';
 }
 
 }  // namespace hs

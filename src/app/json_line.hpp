@@ -30,6 +30,8 @@ class JsonLine {
   JsonLine& Double(double value);
   JsonLine& Bool(bool value);
   JsonLine& String(std::string_view value);
+  // `value` with every occurrence of `from` (when not empty) written as `to`.
+  JsonLine& StringReplacing(std::string_view value, std::string_view from, std::string_view to);
   JsonLine& Null();
   JsonLine& BeginArray();
   JsonLine& EndArray();
@@ -38,6 +40,8 @@ class JsonLine {
 
   // Appends `text` to `out` as a JSON string literal.
   static void AppendEscaped(std::string& out, std::string_view text);
+  // The same without the quotes.
+  static void AppendEscapedBody(std::string& out, std::string_view text);
 
  private:
   // A comma before every value but the first of an array, and before every key but the first.

@@ -68,6 +68,7 @@ void TestingPort::OnLog(const LogMessage& message) {
 }
 
 void TestingPort::Watch(ObservedStorage& storage) {
+  _trace.SetDataFolder(storage.DataFolder());
   storage.SetReplaceObserver([this](std::string_view name, std::size_t bytes, const Status& s) {
     if (name == SaveGameController::kFileName && s) ++_saves;
     _trace.Save(name, bytes, s.IsOk());
@@ -96,7 +97,6 @@ void TestingPort::Attach(Engine& engine, Audio* audio, DeviceInfo* device) {
 void TestingPort::BeforeFrame(int frame) {
   _trace.BeginFrame(frame);
   if (_player) _player->BeforeFrame(frame);
-  if (_bot) _bot->BeforeFrame(frame);
 }
 
 Status TestingPort::AfterFrame(int frame) {

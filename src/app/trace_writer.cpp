@@ -53,7 +53,8 @@ void TraceWriter::EndLine() {
 
 void TraceWriter::Log(const LogMessage& message) {
   if (!IsOpen()) return;
-  BeginEvent("log").Key("level").String(LevelName(message.kind)).Key("text").String(message.text);
+  BeginEvent("log").Key("level").String(LevelName(message.kind)).Key("text");
+  _line.StringReplacing(message.text, _dataFolder, kDataFolderMark);
   if (!message.stack.empty()) _line.Key("stack").String(message.stack);
   EndLine();
 }

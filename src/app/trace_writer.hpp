@@ -40,6 +40,11 @@ class TraceWriter {
   Status Open(const std::string& path, int every);
   bool IsOpen() const { return _file != nullptr; }
 
+  // Log texts show this folder as kDataFolderMark, so traces do not depend on where the data
+  // folder of a run happens to be.
+  static constexpr std::string_view kDataFolderMark = "<data-dir>";
+  void SetDataFolder(std::string folder) { _dataFolder = std::move(folder); }
+
   // The frame now running: events are tagged with it.
   void BeginFrame(int frame) { _frame = frame; }
 
@@ -68,6 +73,7 @@ class TraceWriter {
 
   std::FILE* _file = nullptr;
   std::string _path;
+  std::string _dataFolder;
   std::string _buffer;
   JsonLine _line{_buffer};
   int _every = 1;

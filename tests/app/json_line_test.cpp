@@ -28,6 +28,14 @@ TEST(JsonLine, WritesNestedValuesAsOneParsableLine) {
   EXPECT_EQ(parsed.Value()["text"].get<std::string>(), "say \"hi\"\\\n\t\x01");
 }
 
+TEST(JsonLine, ReplacesAPartOfAString) {
+  std::string out;
+  JsonLine line(out);
+  line.Begin().Key("text").StringReplacing("saved /tmp/d/a and /tmp/d/\"b\"", "/tmp/d", "<d>");
+  line.Key("same").StringReplacing("x", "", "<d>").End();
+  EXPECT_EQ(out, "{\"text\":\"saved <d>/a and <d>/\\\"b\\\"\",\"same\":\"x\"}\n");
+}
+
 TEST(JsonLine, NumbersThatJsonCannotHoldBecomeNull) {
   std::string out;
   JsonLine line(out);
