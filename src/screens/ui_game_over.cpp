@@ -1,0 +1,87 @@
+#include "screens/ui_game_over.hpp"
+
+#include <string>
+
+#include "audio/audio_controller.hpp"
+#include "host/text.hpp"
+#include "progression/game_controller.hpp"
+#include "progression/mission_controller.hpp"
+#include "progression/save_game_controller.hpp"
+#include "world/fairness_controller.hpp"
+
+namespace hs {
+
+UIGameOver::UIGameOver() : UIGameOver(Config{}) {}
+UIGameOver::UIGameOver(Config config) : _config(std::move(config)) {}
+
+void UIGameOver::Display(bool displayUIBackground) {
+  DisplayContract(displayUIBackground);
+  GameController* game = GameController::Instance;
+  SaveGameController* saves = SaveGameController::Instance;
+  if (saves == nullptr) return;
+  SaveGameData& data = saves->SaveGameData();
+  if (game != nullptr) game->SetScore(data.Score, 0.0f);
+  if (data.HighScore < data.Score) {
+    data.HighScore = data.Score;
+    saves->SaveGame();
+  }
+  SetScoreText();
+  SetHighScoreText();
+  if (AudioController* audio = AudioController::Instance) audio->SetAudioToNormalValue();
+  if (game != nullptr) game->IncrementGameOverCounter();
+
+  data.GameOverScoreList.insert(data.GameOverScoreList.begin(), data.Score);
+  if (data.GameOverScoreList.size() > static_cast<std::size_t>(kScoreListLength)) {
+    data.GameOverScoreList.resize(static_cast<std::size_t>(kScoreListLength));
+  }
+  saves->SaveGame();
+
+  if (FairnessController* fairness = FairnessController::Instance) fairness->AdjustFairness();
+  if (data.AdsDelayCounter > 0) {
+    --data.AdsDelayCounter;
+    saves->SaveGame();
+  }
+  // TODO(wire): AdController::CheckInternetConnectionAndRequest() once the ad controller exists.
+  if (MissionController* missions = MissionController::Instance;
+      missions != nullptr && missions->MissionCompleteDuringGameplay()) {
+    // TODO(wire): UIConfirm::MissionComplete() asks about the completed mission once the confirm
+    // dialog exists.
+    missions->SetMissionCompleteDuringGameplay(false);
+  }
+  // TODO(wire): UIRateGame::CanDisplay() once the rate prompt exists; until then it never may.
+  const bool rateGameMayShow = false;
+  if (!rateGameMayShow) {
+    // TODO(wire): AdController::HideBanner() and AdController::DisplayInterstitial().
+  } else if (_config.platform != RuntimePlatform::IPhonePlayer) {
+    if (UIController* controller = UIController::Instance) controller->DisplayUIRateGame();
+  }
+  if (!rateGameMayShow) {
+    // TODO(wire): AdController::DisplayBanner().
+  }
+  // TODO(wire): analytics custom event "UIGameOver".
+  if (game != nullptr) game->PauseGame();
+}
+
+void UIGameOver::Hide(bool hideUIBackground) {
+  HideContract(hideUIBackground);
+  if (GameController* game = GameController::Instance) game->ResumeGame();
+  // TODO(wire): AdController::HideBanner() once the ad controller exists.
+}
+
+void UIGameOver::SetScoreText() {
+  const SaveGameController* saves = SaveGameController::Instance;
+  Text* label = _config.scoreText.Get();
+  if (saves == nullptr || label == nullptr) return;
+  label->SetText(kScorePrefix +
+                 GameController::NumberToStringCommaNumber(saves->SaveGameData().Score));
+}
+
+void UIGameOver::SetHighScoreText() {
+  const SaveGameController* saves = SaveGameController::Instance;
+  Text* label = _config.highScoreText.Get();
+  if (saves == nullptr || label == nullptr) return;
+  label->SetText(kHighScorePrefix +
+                 GameController::NumberToStringCommaNumber(saves->SaveGameData().HighScore));
+}
+
+}  // namespace hs

@@ -1,0 +1,410 @@
+#include "ui/ui_controller.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/audio_controller.hpp"
+#include "host/button.hpp"
+#include "host/camera.hpp"
+#include "host/canvas.hpp"
+#include "host/canvas_scaler.hpp"
+#include "host/engine.hpp"
+#include "host/input.hpp"
+#include "host/log_stream.hpp"
+#include "host/rect_transform.hpp"
+#include "progression/save_game_controller.hpp"
+#include "screens/ui_game.hpp"
+#include "screens/ui_game_continue.hpp"
+#include "screens/ui_game_over.hpp"
+#include "ui/ui_animator.hpp"
+#include "ui/ui_screen.hpp"
+
+namespace hs {
+
+namespace {
+
+using UIType = UIController::UIType;
+
+bool In(UIType type, std::initializer_list<UIType> types) {
+  return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+// The screens whose own buttons close them: neither Back nor a background tap does.
+constexpr std::initializer_list<UIType> kClosedByOwnButtons = {
+    UIType::Pause, UIType::GameContinue, UIType::GameOver, UIType::Tutorial, UIType::RateGame};
+
+void RefuseDisplay() { LogStream::Log(UIController::kDisplayNotImplemented); }
+
+}  // namespace
+
+UIController::UIController() : UIController(Config{}) {}
+
+UIController::UIController(Config config) : _config(config) { _uiStack.reserve(16); }
+
+std::string_view UIController::UITypeName(UIType type) {
+  static constexpr std::string_view kNames[kUITypeCount] = {
+      "Display", "Game",     "MainMenu", "Options",  "Credits",  "Shop",    "Mission",
+      "Pause",   "GameContinue", "GameOver", "Tutorial", "RateGame", "Confirm", "Info"};
+  const auto index = static_cast<std::size_t>(type);
+  return index < std::size(kNames) ? kNames[index] : std::string_view("Unknown");
+}
+
+void UIController::SetScreen(UIType type, UIScreen* screen) {
+  const auto index = static_cast<std::size_t>(type);
+  if (index >= _screens.size() || type == UIType::Display) {
+    LogStream::LogError("UIController.SetScreen: no screen is shown for the base entry.");
+    return;
+  }
+  _screens[index] = ComponentHandle<UIScreen>(screen);
+}
+
+UIScreen* UIController::Screen(UIType type) const {
+  const auto index = static_cast<std::size_t>(type);
+  return index < _screens.size() ? _screens[index].Get() : nullptr;
+}
+
+UIGame* UIController::UIGame() const { return dynamic_cast<hs::UIGame*>(Screen(UIType::Game)); }
+UIGameContinue* UIController::UIGameContinue() const {
+  return dynamic_cast<hs::UIGameContinue*>(Screen(UIType::GameContinue));
+}
+UIGameOver* UIController::UIGameOver() const {
+  return dynamic_cast<hs::UIGameOver*>(Screen(UIType::GameOver));
+}
+
+RectTransform* UIController::UIBackgroundRect() const {
+  SceneObject* background = _config.uiBackgroundGO.Get();
+  return background != nullptr ? background->Rect() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void UIController::Awake() {
+  if (_config.hideAllExceptFirstUIOnLaunch) HideAllUIExceptFirstUI();
+  Canvas* canvas = nullptr;
+  for (int i = 0; i < Object().ChildCount() && canvas == nullptr; ++i) {
+    canvas = Object().GetChild(i)->GetComponentInChildren<Canvas>(true);
+  }
+  _uiCanvas = ComponentHandle<Canvas>(canvas);
+  if (canvas != nullptr) {
+    canvas->SetWorldCamera(Camera::Main(GetEngine()));
+  } else {
+    LogStream::LogError("UIController: no canvas among its children; the screens cannot show.");
+  }
+  if (UIBackgroundRect() == nullptr) {
+    LogStream::LogError("UIController: the shared background needs an object with a rect.");
+  }
+  if (_config.enableRectMask) {
+    LogStream::LogWarning("UIController: rectangular masks are not available; the canvas is "
+                          "drawn unclipped.");
+  }
+  PushUI(UIType::Display);
+}
+
+void UIController::Start() {
+  const SaveGameController* saves = SaveGameController::Instance;
+  if (saves != nullptr && saves->Hacked()) {
+    // TODO(wire): UIInfo::Hacked() shows the "Hacked" message once the info dialog exists.
+  }
+  if (_config.openFirstUIOnStart) OpenFirstUI();
+}
+
+void UIController::OpenFirstUI() {
+  if (_config.firstUI == FirstUIType::Game) {
+    DisplayUIGame();
+  } else {
+    DisplayUIMainMenu();
+  }
+}
+
+void UIController::Update() {
+  if (BackKeyClosesActiveUI()) UIHide();
+}
+
+bool UIController::BackKeyClosesActiveUI() const {
+  // TODO(wire): also require that the ad controller's house banner is not showing
+  // (AdController::CustomAdDisplaying) once the ad controller exists.
+  if (!GetInput().BackPressed()) return false;
+  if (_config.platform == RuntimePlatform::IPhonePlayer) return false;
+  const SaveGameController* saves = SaveGameController::Instance;
+  if (saves != nullptr && saves->Hacked()) return false;
+  return !In(_activeUI, kClosedByOwnButtons);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stack and background
+
+void UIController::PushUI(UIType activeUI) {
+  _previousUI = _activeUI;
+  _uiStack.push_back(activeUI);
+  _activeUI = activeUI;
+}
+
+void UIController::PopUI() {
+  if (_uiStack.size() <= 1) {
+    LogStream::LogError("UIController.PopUI: the base Display entry is never popped; a screen "
+                        "was hidden more often than it was displayed.");
+    return;
+  }
+  _previouslyUsedUI = _activeUI;
+  _uiStack.pop_back();
+  _activeUI = _uiStack.back();
+}
+
+void UIController::SetUIBackgroundToPreviousUI() {
+  if (_previousUI == UIType::Display) return;
+  SceneObject* background = _config.uiBackgroundGO.Get();
+  if (background == nullptr) return;
+  if (UIScreen* screen = Screen(_previousUI)) {
+    background->SetParent(&screen->Object(), true);
+    background->SetAsFirstSibling();
+    return;
+  }
+  LogStream::Log(kBackgroundNotImplemented);
+  background->SetParent(nullptr, true);
+  background->SetAsFirstSibling();
+}
+
+void UIController::RemoveUIBackgroundButtonListeners() {
+  SceneObject* background = _config.uiBackgroundGO.Get();
+  if (background == nullptr) return;
+  if (Button* button = background->GetComponent<Button>()) button->SetEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Instant placement and canvas
+
+void UIController::HideAllUI() {
+  for (UIAnimator* animator : GetEngine().FindObjectsOfType<UIAnimator>(true)) animator->HideUI();
+}
+
+void UIController::HideAllUIExceptFirstUI() {
+  HideAllUI();
+  const UIType first = _config.firstUI == FirstUIType::Game ? UIType::Game : UIType::MainMenu;
+  UIScreen* screen = Screen(first);
+  if (screen == nullptr) return;
+  if (UIAnimator* animator = screen->Object().GetComponent<UIAnimator>()) animator->DisplayUI();
+}
+
+void UIController::HideAllUIExceptFirstUIOnLaunch() {
+  if (_config.hideAllExceptFirstUIOnLaunch) HideAllUIExceptFirstUI();
+}
+
+void UIController::SetDeviceOrientation(DeviceOrientationType type) {
+  _config.deviceOrientationType = type;
+  if (type == DeviceOrientationType::Portrait) {
+    SetCanvasScalerReferenceResolution(480, 320);
+  } else {
+    SetCanvasScalerReferenceResolution(320, 480);
+  }
+}
+
+void UIController::SetCanvasScalerReferenceResolution(int width, int height) {
+  CanvasScaler* scaler = Object().GetComponentInChildren<CanvasScaler>(true);
+  if (scaler == nullptr) {
+    LogStream::LogWarning("UIController: no canvas scaler among its children.");
+    return;
+  }
+  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({static_cast<float>(width), static_cast<float>(height)});
+  scaler->SetMatchWidthOrHeight(0.5f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen requests
+
+bool UIController::Need(std::initializer_list<UIType> types) const {
+  for (UIType type : types) {
+    if (Screen(type) == nullptr) {
+      RefuseDisplay();
+      return false;
+    }
+  }
+  return true;
+}
+
+void UIController::Click() const {
+  if (AudioController* audio = AudioController::Instance) {
+    audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+  }
+}
+
+void UIController::DisplayScreen(UIType type, bool background) const {
+  if (UIScreen* screen = Screen(type)) screen->Display(background);
+}
+
+void UIController::HideScreen(UIType type, bool background) const {
+  if (UIScreen* screen = Screen(type)) screen->Hide(background);
+}
+
+void UIController::DisplayUIGame() {
+  Click();
+  switch (_activeUI) {
+    case UIType::Display:
+      if (!Need({UIType::Game})) return;
+      break;
+    case UIType::MainMenu:
+    case UIType::GameContinue:
+    case UIType::GameOver: {
+      const UIType current = _activeUI;
+      if (!Need({current, UIType::Game})) return;
+      HideScreen(current, current != UIType::MainMenu);
+      break;
+    }
+    default:
+      RefuseDisplay();
+      return;
+  }
+  DisplayScreen(UIType::Game, false);
+}
+
+void UIController::DisplayUIMainMenu() {
+  Click();
+  switch (_activeUI) {
+    case UIType::Display:
+      if (!Need({UIType::MainMenu})) return;
+      break;
+    case UIType::Options:
+      if (!Need({UIType::Options, UIType::MainMenu})) return;
+      HideScreen(UIType::Options, false);
+      break;
+    case UIType::Pause:
+    case UIType::GameOver: {
+      const UIType overlay = _activeUI;
+      if (!Need({overlay, UIType::Game, UIType::MainMenu})) return;
+      HideScreen(overlay, true);
+      HideScreen(UIType::Game, false);
+      break;
+    }
+    case UIType::Info:
+      return;
+    default:
+      RefuseDisplay();
+      return;
+  }
+  DisplayScreen(UIType::MainMenu, false);
+}
+
+// The menu's full screens: only from the main menu, which they replace.
+void UIController::DisplayFromMainMenu(UIType target) {
+  Click();
+  if (_activeUI != UIType::MainMenu) return RefuseDisplay();
+  if (!Need({UIType::MainMenu, target})) return;
+  HideScreen(UIType::MainMenu, false);
+  DisplayScreen(target, false);
+}
+
+void UIController::DisplayUIOptions() { DisplayFromMainMenu(UIType::Options); }
+void UIController::DisplayUICredits() { DisplayFromMainMenu(UIType::Credits); }
+void UIController::DisplayUIShop() { DisplayFromMainMenu(UIType::Shop); }
+void UIController::DisplayUIMission() { DisplayFromMainMenu(UIType::Mission); }
+
+void UIController::DisplayUIPause() {
+  Click();
+  if (_activeUI != UIType::Game) return RefuseDisplay();
+  if (Need({UIType::Pause})) DisplayScreen(UIType::Pause, true);
+}
+
+void UIController::DisplayUIGameContinue() {
+  Click();
+  if (_activeUI != UIType::Game) return RefuseDisplay();
+  if (Need({UIType::GameContinue})) DisplayScreen(UIType::GameContinue, true);
+}
+
+void UIController::DisplayUIGameOver() {
+  Click();
+  if (_activeUI != UIType::Game) return RefuseDisplay();
+  if (Need({UIType::GameOver})) DisplayScreen(UIType::GameOver, true);
+}
+
+void UIController::DisplayUITutorial() {
+  if (_activeUI != UIType::Game) return RefuseDisplay();
+  if (Need({UIType::Tutorial})) DisplayScreen(UIType::Tutorial, true);
+}
+
+void UIController::DisplayUIRateGame() {
+  if (!In(_activeUI, {UIType::MainMenu, UIType::Credits, UIType::GameOver})) {
+    return RefuseDisplay();
+  }
+  if (Need({UIType::RateGame})) DisplayScreen(UIType::RateGame, true);
+}
+
+void UIController::DisplayUIConfirm() {
+  if (!In(_activeUI, {UIType::Game, UIType::MainMenu, UIType::Options, UIType::Credits,
+                      UIType::Shop, UIType::Mission, UIType::GameOver})) {
+    return RefuseDisplay();
+  }
+  if (Need({UIType::Confirm})) DisplayScreen(UIType::Confirm, true);
+}
+
+void UIController::DisplayUIInfo() {
+  Click();
+  if (_activeUI == UIType::Confirm) return;
+  if (!In(_activeUI, {UIType::Display, UIType::Game, UIType::MainMenu, UIType::Options,
+                      UIType::Credits, UIType::Shop, UIType::GameOver})) {
+    return RefuseDisplay();
+  }
+  if (Need({UIType::Info})) DisplayScreen(UIType::Info, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing
+
+void UIController::HideStackedOverlay(UIType type, std::initializer_list<UIType> overlays) {
+  if (!Need({type})) return;
+  HideScreen(type, !In(_previousUI, overlays));
+}
+
+void UIController::UIHide() {
+  if (!_uiHideEnabled) return;
+  Click();
+  switch (_activeUI) {
+    case UIType::Game:
+      // The Back key pauses a run.
+      if (Need({UIType::Pause})) DisplayScreen(UIType::Pause, true);
+      break;
+    case UIType::MainMenu:
+      // TODO(wire): UIConfirm::QuitApplication() asks "Exit Game" once the confirm dialog exists.
+      Need({UIType::Confirm});
+      break;
+    case UIType::Options:
+    case UIType::Credits:
+    case UIType::Shop:
+    case UIType::Mission: {
+      const UIType current = _activeUI;
+      if (!Need({current, UIType::MainMenu})) return;
+      HideScreen(current, false);
+      DisplayScreen(UIType::MainMenu, false);
+      break;
+    }
+    case UIType::Pause:
+    case UIType::GameContinue:
+    case UIType::Tutorial:
+      if (Need({_activeUI})) HideScreen(_activeUI, true);
+      break;
+    case UIType::GameOver:
+      DisplayUIGame();
+      break;
+    case UIType::RateGame:
+      HideStackedOverlay(UIType::RateGame, {UIType::Pause, UIType::GameOver, UIType::Tutorial,
+                                            UIType::Confirm, UIType::Info});
+      break;
+    case UIType::Confirm:
+      HideStackedOverlay(UIType::Confirm, {UIType::Pause, UIType::GameOver, UIType::Tutorial,
+                                           UIType::RateGame, UIType::Info});
+      break;
+    case UIType::Info:
+      HideStackedOverlay(UIType::Info, {UIType::Pause, UIType::GameOver, UIType::Tutorial,
+                                        UIType::RateGame, UIType::Confirm});
+      break;
+    case UIType::Display:
+      LogStream::Log(kHideNotImplemented);
+      break;
+  }
+}
+
+void UIController::UIBackground() {
+  if (!In(_activeUI, kClosedByOwnButtons)) UIHide();
+}
+
+}  // namespace hs

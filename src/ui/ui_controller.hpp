@@ -1,0 +1,181 @@
+#pragma once
+// Owns the game's screens: the stack of screen identifiers (its top is the active screen), the
+// thirteen screen requests that decide which screen may follow which, the one "close" action per
+// screen (UIHide: the Back key, taps on the shared dimmed background, close buttons), the shared
+// background every overlay is shown over, and the canvas set-up.
+//
+// STACK. Created with one Display entry (no screen shown yet). Every screen Display pushes its
+// type and every Hide pops once; ActiveUI() is always the top. The base Display entry is never
+// popped: a pop with only it left is refused and logged. The stack is never cleared: playing
+// again from the game-over screen pops the overlay and pushes Game again over the Game beneath.
+//
+// SCREENS are registered per type (SetScreen). A request whose steps need a screen that is not
+// registered (not built yet, or gone) is refused like any request not allowed from the active
+// screen: nothing changes and "The display for this UI is not implemented yet..." is logged.
+// Full screens (Game, MainMenu, Options, Credits, Shop, Mission) are displayed and hidden
+// without the background; overlays always with it.
+//
+// BACKGROUND. One object for the whole canvas, with a rect and a button whose click calls
+// UIBackground (wired by the scene). Shown by becoming the first child of the overlay's object at
+// anchored (0, 0), interactable; hidden at anchored (0, -1000), not interactable, left where it
+// was parented.
+//
+// Singleton: the first instance survives scene loads; a later one destroys its own object.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "host/app_info.hpp"
+#include "host/component_handle.hpp"
+#include "host/object_handle.hpp"
+#include "host/singleton_component.hpp"
+
+namespace hs {
+
+class Button;
+class Canvas;
+class RectTransform;
+class SceneObject;
+class UIAnimator;
+class UIGame;
+class UIGameContinue;
+class UIGameOver;
+class UIScreen;
+
+class UIController : public SingletonComponent<UIController> {
+ public:
+  enum class UIType : std::uint8_t {
+    Display = 0,  // the base entry: no screen displayed yet
+    Game,
+    MainMenu,
+    Options,
+    Credits,
+    Shop,
+    Mission,
+    Pause,
+    GameContinue,
+    GameOver,
+    Tutorial,
+    RateGame,
+    Confirm,
+    Info,
+  };
+  static constexpr int kUITypeCount = static_cast<int>(UIType::Info) + 1;
+
+  enum class FirstUIType : std::uint8_t { MainMenu, Game };
+  enum class DeviceOrientationType : std::uint8_t { Portrait, Landscape };
+
+  static constexpr std::string_view kDisplayNotImplemented =
+      "The display for this UI is not implemented yet...";
+  static constexpr std::string_view kHideNotImplemented =
+      "The hide for this UI is not implemented yet...";
+  static constexpr std::string_view kBackgroundNotImplemented =
+      "The UI background previous UI is not implemented yet...";
+
+  // Values set with the scene.
+  struct Config {
+    bool enableRectMask = false;
+    ObjectHandle uiBackgroundGO;  // the shared background: a rect and a button
+    DeviceOrientationType deviceOrientationType = DeviceOrientationType::Portrait;
+    FirstUIType firstUI = FirstUIType::MainMenu;
+    bool hideAllExceptFirstUIOnLaunch = true;
+    // The controller itself asks for the opening screen on its first frame. The age gate does
+    // that once it exists; until then the scene turns this on.
+    bool openFirstUIOnStart = false;
+    RuntimePlatform platform = RuntimePlatform::OtherPlatform;  // Back is not read on iPhone
+  };
+
+  UIController();
+  explicit UIController(Config config);
+
+  // Registers the screen component shown for `type` (null unregisters). Set with the scene,
+  // before the controller is created (Awake).
+  void SetScreen(UIType type, UIScreen* screen);
+  UIScreen* Screen(UIType type) const;
+  static std::string_view UITypeName(UIType type);
+
+  void Awake() override;
+  void Start() override;
+  // The Back key.
+  void Update() override;
+
+  // ---- stack ----
+  void PushUI(UIType activeUI);
+  void PopUI();
+  void SetUIBackgroundToPreviousUI();
+
+  // ---- instant placement ----
+  void HideAllUI();
+  void HideAllUIExceptFirstUI();
+  void HideAllUIExceptFirstUIOnLaunch();
+
+  // ---- canvas ----
+  void SetDeviceOrientation(DeviceOrientationType type);
+  void SetCanvasScalerReferenceResolution(int width, int height);
+
+  // ---- screen requests ----
+  void DisplayUIGame();
+  void DisplayUIMainMenu();
+  void DisplayUIOptions();
+  void DisplayUICredits();
+  void DisplayUIShop();
+  void DisplayUIMission();
+  void DisplayUIPause();
+  void DisplayUIGameContinue();
+  void DisplayUIGameOver();
+  void DisplayUITutorial();
+  void DisplayUIRateGame();
+  void DisplayUIConfirm();
+  void DisplayUIInfo();
+
+  // Closes the active screen (see the table in the source).
+  void UIHide();
+  // The background's click.
+  void UIBackground();
+  void EnableUIHide() { _uiHideEnabled = true; }
+  void DisableUIHide() { _uiHideEnabled = false; }
+  // Background taps do nothing from now on, for the rest of the process.
+  void RemoveUIBackgroundButtonListeners();
+
+  // ---- read-outs ----
+  Canvas* UICanvas() const { return _uiCanvas.Get(); }
+  SceneObject* UIBackgroundGO() const { return _config.uiBackgroundGO.Get(); }
+  RectTransform* UIBackgroundRect() const;
+  DeviceOrientationType DeviceOrientation() const { return _config.deviceOrientationType; }
+  // Bottom first, top last.
+  const std::vector<UIType>& UIStack() const { return _uiStack; }
+  UIType ActiveUI() const { return _activeUI; }
+  UIType PreviousUI() const { return _previousUI; }
+  UIType PreviouslyUsedUI() const { return _previouslyUsedUI; }
+  bool UIHideEnabled() const { return _uiHideEnabled; }
+  FirstUIType FirstUI() const { return _config.firstUI; }
+  hs::UIGame* UIGame() const;
+  hs::UIGameContinue* UIGameContinue() const;
+  hs::UIGameOver* UIGameOver() const;
+
+ private:
+  // True when every listed screen is registered; otherwise logs the refusal.
+  bool Need(std::initializer_list<UIType> types) const;
+  void Click() const;
+  void DisplayScreen(UIType type, bool background) const;
+  void HideScreen(UIType type, bool background) const;
+  void DisplayFromMainMenu(UIType target);
+  // Hide(keep) of a stacked overlay: keep the background unless `_previousUI` is in `overlays`.
+  void HideStackedOverlay(UIType type, std::initializer_list<UIType> overlays);
+  bool BackKeyClosesActiveUI() const;
+  void OpenFirstUI();
+
+  Config _config;
+  ComponentHandle<Canvas> _uiCanvas;
+  std::array<ComponentHandle<UIScreen>, kUITypeCount> _screens{};
+  std::vector<UIType> _uiStack;
+  UIType _activeUI = UIType::Display;
+  UIType _previousUI = UIType::Display;
+  UIType _previouslyUsedUI = UIType::Display;
+  bool _uiHideEnabled = true;
+};
+
+}  // namespace hs

@@ -1,0 +1,37 @@
+#include "ui/ui_screen.hpp"
+
+#include "host/log_stream.hpp"
+#include "host/scene_object.hpp"
+#include "ui/ui_animator.hpp"
+
+namespace hs {
+
+void UIScreen::Awake() {
+  _uiAnimator = ComponentHandle<UIAnimator>(GetComponent<UIAnimator>());
+  if (_uiAnimator.Get() == nullptr) {
+    LogStream::LogError("Screen \"" + Object().Name() +
+                        "\" has no UIAnimator; add one before the screen component.");
+  }
+}
+
+void UIScreen::DisplayContract(bool displayUIBackground) {
+  if (UIAnimator* animator = _uiAnimator.Get()) {
+    if (displayUIBackground) animator->DisplayBackgroundAnimation();
+    animator->DisplayAnimation();
+  }
+  if (UIController* controller = UIController::Instance) controller->PushUI(Type());
+}
+
+void UIScreen::HideContract(bool hideUIBackground) {
+  UIAnimator* animator = _uiAnimator.Get();
+  UIController* controller = UIController::Instance;
+  if (hideUIBackground) {
+    if (animator != nullptr) animator->HideBackgroundAnimation();
+  } else if (controller != nullptr) {
+    controller->SetUIBackgroundToPreviousUI();
+  }
+  if (animator != nullptr) animator->HideAnimation();
+  if (controller != nullptr) controller->PopUI();
+}
+
+}  // namespace hs
