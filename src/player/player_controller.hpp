@@ -42,11 +42,11 @@ class PlayerController : public Component, public IDamagable {
   struct Settings {
     float speed = 3.5f;  // _Speed: world units per second at full deflection
     bool launchCatapult = false;
-    ComponentHandle<Button> fireBallButton;
-    ComponentHandle<Image> fireButtonCooldownImage;
-    ComponentHandle<Image> radialHealthImage;
+    ComponentHandle<Button> fireBallButton{};
+    ComponentHandle<Image> fireButtonCooldownImage{};
+    ComponentHandle<Image> radialHealthImage{};
     // The stick to read; when none is given, JoystickController::Instance.
-    ComponentHandle<JoystickController> joystick;
+    ComponentHandle<JoystickController> joystick{};
   };
 
   PlayerController() = default;

@@ -17,9 +17,9 @@ class Button;
 class DesktopButtons : public Component {
  public:
   struct Settings {
-    ComponentHandle<Button> attack;
-    ComponentHandle<Button> fire;
-    ComponentHandle<Button> catapult;
+    ComponentHandle<Button> attack{};
+    ComponentHandle<Button> fire{};
+    ComponentHandle<Button> catapult{};
   };
 
   explicit DesktopButtons(Settings settings) : _settings(settings) {}

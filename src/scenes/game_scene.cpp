@@ -484,8 +484,6 @@ GameSceneConfig GameSceneConfig::FromSettings(const Settings& s) {
 }
 
 void BuildGameScene(Engine& engine, const PlatformServices& services) {
-  // TODO(wire): the progression and audio controllers (save, game, missions, assets, audio) and
-  // the run screens are created here, before the world, once their builders exist.
   if (services.settings == nullptr) {
     LogStream::LogWarning("Game scene: no settings given; using the built-in defaults");
     BuildGameScene(engine, GameSceneConfig{});
