@@ -5,8 +5,9 @@
 // controller with the scene's delays (start 2 s, continue 1.5 s, game over 1 s), and the player
 // standing at the origin. The contact, animation and tween stages run as in the game.
 //
-// The player, the world controller and every pooled object are separate roots, so their
-// colliders meet (contacts only count between different roots).
+// The player, the world controller (coins and water tiles hang under it, as the world attaches
+// them), every zombie and every bullet are separate roots, so their colliders meet (contacts only
+// count between different roots).
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,18 @@
+#pragma once
+// The starting point copied for new components. It holds one flag that only its accessor reads
+// and has no behaviour.
+
+#include "host/component.hpp"
+
+namespace hs {
+
+class ScriptTemplate : public Component {
+ public:
+  bool BoolTest() const { return _boolTest; }
+  void SetBoolTest(bool value) { _boolTest = value; }
+
+ private:
+  bool _boolTest = false;
+};
+
+}  // namespace hs
