@@ -9,6 +9,7 @@
 #include "host/input.hpp"
 #include "host/rect_transform.hpp"
 #include "host/time.hpp"
+#include "ui/ui_controller.hpp"
 
 namespace hs {
 
@@ -76,6 +77,11 @@ Vector3 JoystickController::BasePosition() const {
   return _joystickControllerRect != nullptr ? _joystickControllerRect->Position() : Vector3{};
 }
 
+bool JoystickController::InGameScreenShown() {
+  const UIController* screens = UIController::Instance;
+  return screens == nullptr || screens->ActiveUI() == UIController::UIType::Game;
+}
+
 bool JoystickController::SnapsOnTap() const { return _snapJoystickBaseToFirstTouch; }
 
 void JoystickController::SetOriginalPosition() {
@@ -83,9 +89,7 @@ void JoystickController::SetOriginalPosition() {
 }
 
 void JoystickController::Update() {
-  if (!_joystickEnabled || GetTime().TimeScale() == 0.0f) return;
-  // TODO(wire): also hold still while the screen controller shows a screen other than the
-  // in-game one (UIController active screen type != Game), once the screen controller exists.
+  if (!_joystickEnabled || GetTime().TimeScale() == 0.0f || !InGameScreenShown()) return;
   if (const Canvas* canvas = _canvas.Get(); canvas != nullptr &&
                                             canvas->ScaleFactor() != _canvasScaleFactor) {
     RefreshPixelRadii();

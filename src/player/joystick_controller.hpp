@@ -6,7 +6,9 @@
 // the canvas's scale factor s changes, e.g. a resized window) each becomes a radius in screen
 // pixels: size x s x 0.5. Positions are screen pixels (the canvas overlays the screen).
 //
-// FRAME STEP (Update), unless disabled or the time scale is 0 (then the axes keep their values):
+// FRAME STEP (Update), unless disabled, the time scale is 0 or the screen controller shows a
+// screen other than the in-game one (then the axes keep their values; with no screen
+// controller in the scene the stick always runs):
 //   - snapping on and no home yet: the base's position becomes its home (_originalPosition)
 //   - the controlling point: with touches, the eligible touch nearest the base (earlier wins a
 //     tie; eligible = start not restricted, or already touched, or began this frame); with none,
@@ -135,6 +137,7 @@ class JoystickController : public SingletonComponent<JoystickController> {
   void RefreshPixelRadii();
   Vector3 BasePosition() const;
   bool SnapsOnTap() const;
+  static bool InGameScreenShown();
 
   RectTransform* _joystickKnobRect = nullptr;
   JoystickType _joystickType = JoystickType::Basic;

@@ -4,6 +4,7 @@
 #include "host/scene_object.hpp"
 #include "host/text.hpp"
 #include "player/player_controller.hpp"
+#include "ui/ui_controller.hpp"
 #include "world/world_controller.hpp"
 
 namespace hs {
@@ -38,7 +39,11 @@ void RunBootstrap::ShowPrompt(bool shown) const {
 
 void RunBootstrap::Update() {
   WorldController* world = WorldController::Instance;
-  if (world == nullptr) return;
+  // Once the run screens are in the scene they start runs; this stand-in steps aside.
+  if (world == nullptr || UIController::Instance != nullptr) {
+    ShowPrompt(false);
+    return;
+  }
   using State = WorldController::GameStateType;
   const State state = world->GameState();
   ShowPrompt(state == State::GameOver);

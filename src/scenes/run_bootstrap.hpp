@@ -4,7 +4,8 @@
 // click or touch once a run has ended in GameOver. While over it shows kPlayAgainText.
 //
 // This whole component goes when the run screens arrive (main menu, HUD, game over): they call
-// WorldController::StartGame themselves.
+// WorldController::StartGame themselves. Until it is removed, it does nothing while a screen
+// controller (UIController) is in the scene.
 
 #include "host/component.hpp"
 #include "host/component_handle.hpp"

@@ -1,0 +1,214 @@
+#include "scenes/game_scene.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "host/app_info.hpp"
+#include "host/audio.hpp"
+#include "host/button.hpp"
+#include "host/camera.hpp"
+#include "host/character_rig.hpp"
+#include "host/engine.hpp"
+#include "host/engine_fixture.hpp"
+#include "host/image.hpp"
+#include "host/input_events.hpp"
+#include "host/pixel_art.hpp"
+#include "host/platform_services.hpp"
+#include "host/rect_transform.hpp"
+#include "host/sprite.hpp"
+#include "platform/headless/headless_runner.hpp"
+#include "platform/headless/memory_storage.hpp"
+#include "platform/headless/silent_audio_backend.hpp"
+#include "platform/posix/openssl_crypto.hpp"
+#include "player/joystick_controller.hpp"
+#include "player/player_controller.hpp"
+#include "scenes/engine_systems.hpp"
+#include "scenes/run_bootstrap.hpp"
+#include "scenes/scene_registry.hpp"
+#include "util/settings.hpp"
+#include "world/world_controller.hpp"
+#include "world/zombie.hpp"
+
+namespace hs {
+namespace {
+
+using State = WorldController::GameStateType;
+
+std::string ShippedSettingsText() {
+  std::ifstream in(std::string(HS_SOURCE_DIR) + "/assets/data/settings.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The real "Game" scene, registered and opened as the app does, on the headless loop with the
+// shipped settings and art, an in-memory data folder and silent audio.
+class GameScene : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    PixelArt::LoadFolder(std::string(HS_SOURCE_DIR) + "/assets/sprites", SpriteLibrary::Shared());
+  }
+
+  GameScene() {
+    EXPECT_TRUE(settings.MergeJsonText(ShippedSettingsText(), "settings.json"));
+    appInfo = AppInfo::FromBuild(RuntimePlatform::OtherPlatform);
+    services.storage = &storage;
+    services.crypto = &crypto;
+    services.audio = &audio;
+    services.settings = &settings;
+    services.appInfo = &appInfo;
+    services.designerDataFolder = std::string(HS_SOURCE_DIR) + "/assets/data";
+    RegisterScenes(engine, services);
+    engine.Scenes().LoadScene(std::string(kGameSceneName));
+    runner.Step();
+  }
+
+  WorldController& World() { return *WorldController::Instance; }
+  PlayerController& Player() { return *engine.FindObjectOfType<PlayerController>(); }
+  void Run(float seconds) { runner.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  bool RunUntil(State state, float limit) {
+    for (int frame = 0; frame < static_cast<int>(limit * 60.0f); ++frame) {
+      if (World().GameState() == state) return true;
+      runner.Step();
+    }
+    return World().GameState() == state;
+  }
+  template <class T>
+  T* Find(const char* name) {
+    SceneObject* object = engine.FindObject(name);
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+  }
+
+  // The services outlive the engine, as in the app.
+  Settings settings;
+  AppInfo appInfo;
+  MemoryStorage storage;
+  OpenSslCrypto crypto;
+  SilentAudioBackend silence;
+  Audio audio{silence};
+  PlatformServices services;
+  HeadlessRunner runner;
+  Engine& engine = runner.GetEngine();
+  EngineSystems systems{engine};
+};
+
+TEST_F(GameScene, ARunStartsByItselfAndZombiesComeAshoreAndWearThePlayerDown) {
+  ASSERT_NE(WorldController::Instance, nullptr);
+  EXPECT_EQ(World().GameState(), State::GameStartAnimation);
+  ASSERT_TRUE(RunUntil(State::GamePlaying, 2.5f));
+  EXPECT_FLOAT_EQ(Player().getHealth(), 150.0f);
+
+  bool ashore = false;
+  bool hurt = false;
+  int gameOvers = 0;
+  State before = World().GameState();
+  State beforeGameOver = before;
+  for (int frame = 0; frame < 120 * 60 && gameOvers == 0; ++frame) {
+    runner.Step();
+    for (Zombie* zombie : engine.FindObjectsOfType<Zombie>()) {
+      ashore = ashore || (zombie->Object().Position().y > -0.5f &&
+                          zombie->ZcurrentState() == Zombie::ZombieState::FollowPlayer);
+    }
+    hurt = hurt || Player().getHealth() < 150.0f;
+    const State now = World().GameState();
+    if (now == State::GameOver && before != State::GameOver) {
+      ++gameOvers;
+      beforeGameOver = before;
+    }
+    before = now;
+  }
+  EXPECT_TRUE(ashore);
+  EXPECT_TRUE(hurt);
+  ASSERT_EQ(gameOvers, 1);
+  EXPECT_EQ(beforeGameOver, State::GamePlaying);  // death goes straight to GameOver
+  Run(3.0f);
+  EXPECT_EQ(World().GameState(), State::GameOver);  // and stays there: one game over per death
+  EXPECT_FLOAT_EQ(Player().getHealth(), 150.0f);  // the reset between runs
+
+  // The stand-in for the run screens starts the next run on a key.
+  engine.PushInput(InputEvent::Key({.key = KeyCode::Return, .down = true}));
+  runner.Step();
+  EXPECT_EQ(World().GameState(), State::GameStartAnimation);
+  EXPECT_EQ(engine.FindObjectOfType<RunBootstrap>()->RunsStarted(), 2);
+  EXPECT_TRUE(RunUntil(State::GamePlaying, 2.5f));
+}
+
+TEST_F(GameScene, TheCanvasHasTheStickTheThreeButtonsAndTheHealthRing) {
+  runner.Step();
+  JoystickController* stick = JoystickController::Instance;
+  ASSERT_NE(stick, nullptr);
+  EXPECT_FLOAT_EQ(stick->KnobMovementRadiusInPixels(), 60.0f);
+  EXPECT_FLOAT_EQ(stick->InputRadiusInPixels(), 180.0f);
+  EXPECT_TRUE(stick->RestrictsInputStartToTap());
+  EXPECT_LT(stick->Base()->Position().x, 480.0f);  // bottom left
+  EXPECT_LT(stick->Base()->Position().y, 320.0f);
+  for (const char* name : {"AttackButton", "FireButton", "CatapultButton"}) {
+    Button* button = Find<Button>(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_GT(button->Object().Rect()->Position().x, 480.0f) << name;  // bottom right
+    EXPECT_LT(button->Object().Rect()->Position().y, 320.0f) << name;
+  }
+  Image* ring = Find<Image>("Fill");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(ring->GetType(), Image::Type::Filled);
+  EXPECT_FLOAT_EQ(ring->FillAmount(), 1.0f);
+}
+
+TEST_F(GameScene, ButtonsActOnThePlayer) {
+  ASSERT_TRUE(RunUntil(State::GamePlaying, 2.5f));
+  Find<Button>("FireButton")->Press();
+  EXPECT_FALSE(Player().CanFire());
+  runner.Step();
+  EXPECT_FALSE(Find<Button>("FireButton")->Interactable());
+  Find<Button>("AttackButton")->Press();
+  runner.Step();
+  EXPECT_TRUE(Player().Rig()->IsSwinging());
+  // A key presses the same button.
+  Run(0.5f);
+  engine.PushInput(InputEvent::Key({.key = KeyCode::J, .down = true}));
+  runner.Step();
+  EXPECT_TRUE(Player().Rig()->IsSwinging());
+}
+
+TEST_F(GameScene, KeyboardSteeringWalksThePlayerAlongTheQuay) {
+  ASSERT_TRUE(RunUntil(State::GamePlaying, 2.5f));
+  engine.PushInput(InputEvent::Axis({.x = -1.0f, .y = 0.0f}));
+  Run(1.0f);
+  EXPECT_NEAR(Player().Object().Position().x, -3.5f, 0.1f);
+  EXPECT_EQ(Player().GetDirection(), PlayerController::playerDirection::Left);
+}
+
+TEST_F(GameScene, TheCameraWidensOnNarrowScreensToKeepTheWholeQuay) {
+  Camera* camera = Camera::Main(engine);
+  ASSERT_NE(camera, nullptr);
+  runner.Step();
+  EXPECT_GE(camera->HalfWidth(), 8.3f - 1e-4f);  // 960x640
+  EXPECT_NEAR(camera->Object().Position().y, 0.8f, 1e-6f);
+  engine.PushInput(InputEvent::App({.kind = AppEventKind::Resize, .width = 2340, .height = 1080}));
+  runner.Step();
+  runner.Step();
+  EXPECT_FLOAT_EQ(camera->OrthographicSize(), 5.0f);
+}
+
+TEST(GameSceneSettings, AnUnknownJoystickTypeFallsBackToBasicAndIsLogged) {
+  test::LogCatcher log;
+  Settings settings;
+  ASSERT_TRUE(settings.MergeJsonText(R"({"joystick": {"type": "Wobbly", "inputRadius": 120},
+                                          "pools": {"Zombie": 8}, "player": {"speed": 4}})",
+                                     "test"));
+  const GameSceneConfig config = GameSceneConfig::FromSettings(settings);
+  EXPECT_EQ(config.joystick.joystickType, JoystickController::JoystickType::Basic);
+  EXPECT_FLOAT_EQ(config.joystick.inputRadius, 120.0f);
+  EXPECT_EQ(config.poolSizes[3], 8);
+  EXPECT_EQ(config.poolSizes[0], 5);  // untouched defaults stay
+  EXPECT_FLOAT_EQ(config.playerSpeed, 4.0f);
+  bool logged = false;
+  for (const auto& line : log.lines) logged = logged || line.text.find("Wobbly") != std::string::npos;
+  EXPECT_TRUE(logged);
+}
+
+}  // namespace
+}  // namespace hs
