@@ -203,11 +203,15 @@ Status ReadAction(std::string_view name, const Json& value, ScriptAction& a) {
   return {};
 }
 
-Result<ScriptAction> ParseLine(std::string_view text, int line) {
+// An action, or nothing for a comment line ({"comment": "..."}, with or without a frame).
+Result<std::optional<ScriptAction>> ParseLine(std::string_view text, int line) {
   Result<Json> parsed = JsonFromText(text);
   if (!parsed) return LineError(line, "not JSON: " + parsed.Message());
   const Json& json = parsed.Value();
   if (!json.is_object()) return LineError(line, "must be a JSON object");
+  if (json.contains("comment") && json.size() == (json.contains("frame") ? 2u : 1u)) {
+    return std::optional<ScriptAction>();
+  }
   ScriptAction a;
   a.line = line;
   auto frame = json.find("frame");
@@ -230,7 +234,7 @@ Result<ScriptAction> ParseLine(std::string_view text, int line) {
   if (actionName == nullptr) {
     return LineError(line, "needs an action: stick, touch, mouse, click, key, pause or network");
   }
-  return a;
+  return std::optional<ScriptAction>(std::move(a));
 }
 
 bool IsBlank(std::string_view text) {
@@ -257,15 +261,16 @@ Result<TestScript> TestScript::Parse(std::string_view text) {
     start = end + 1;
     ++line;
     if (IsBlank(row)) continue;
-    Result<ScriptAction> action = ParseLine(row, line);
-    if (!action) return action.GetError();
-    if (!script._actions.empty() && action.Value().frame < script._actions.back().frame) {
-      return LineError(line, "frame " + std::to_string(action.Value().frame) +
-                                 " comes before frame " +
+    Result<std::optional<ScriptAction>> parsed = ParseLine(row, line);
+    if (!parsed) return parsed.GetError();
+    if (!parsed.Value()) continue;  // a comment
+    ScriptAction& action = *parsed.Value();
+    if (!script._actions.empty() && action.frame < script._actions.back().frame) {
+      return LineError(line, "frame " + std::to_string(action.frame) + " comes before frame " +
                                  std::to_string(script._actions.back().frame) +
                                  " of an earlier line; keep the lines in frame order");
     }
-    script._actions.push_back(std::move(action).Value());
+    script._actions.push_back(std::move(action));
   }
   return script;
 }

@@ -15,7 +15,8 @@ namespace hs {
 
 class TestScript {
  public:
-  // Blank lines are skipped. An error reads "line N: what is wrong".
+  // Blank lines and comment lines ({"comment": ...} alone) are skipped. An error reads
+  // "line N: what is wrong".
   static Result<TestScript> Parse(std::string_view text);
 
   const std::vector<ScriptAction>& Actions() const { return _actions; }

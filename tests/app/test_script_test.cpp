@@ -10,7 +10,7 @@ namespace {
 TEST(TestScript, ReadsEveryActionInFrameOrder) {
   const char* text =
       "{\"frame\": 1, \"stick\": [0.5, -1]}\n"
-      "\n"
+      "{\"comment\": \"a line of its own\"}\n"
       "{\"frame\": 1, \"touch\": {\"id\": 2, \"phase\": \"began\", \"x\": 10, \"y\": 20.5}}\n"
       "{\"frame\": 3, \"mouse\": {\"x\": 1, \"y\": 2, \"button\": \"down\"}}\n"
       "{\"frame\": 4, \"click\": \"Canvas/UIGameOver/PlayAgain\", \"comment\": \"again\"}\n"
