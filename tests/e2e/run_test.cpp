@@ -75,6 +75,18 @@ TEST(Run, TheJoystickSteersThePlayer) {
   EXPECT_EQ((*after)["player"], (*lifted)["player"]) << "the lifted stick stops the player";
 }
 
+TEST(Run, AClickOnTheAttackButtonSwingsTheSword) {
+  testing::TempFolder folder;
+  GameRun run = RunGame(folder, {"--headless", "--frames", "401", "--seed", "4", "--script",
+                                 E2eFile("click_attack.jsonl")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<int> swipes;
+  for (const Json& s : run.Events("sound")) {
+    if (s["name"] == "PlayerSwordSwipe") swipes.push_back(s["frame"].get<int>());
+  }
+  EXPECT_EQ(swipes, std::vector<int>{400});
+}
+
 // The ramp: each kill counts a death; at level 6 nothing changes; at level 4 and 5 four deaths,
 // below that `level` deaths, raise the level and start the count again.
 void ApplyKill(int& level, int& deaths) {
