@@ -16,6 +16,8 @@
 #include "progression/mission_controller.hpp"
 #include "progression/save_game_controller.hpp"
 #include "progression/save_game_data.hpp"
+#include "screens/ui_game_continue.hpp"
+#include "ui/ui_controller.hpp"
 #include "world/boat.hpp"
 #include "world/bridge_spawner.hpp"
 #include "world/coin.hpp"
@@ -249,13 +251,23 @@ void WorldController::EnterState(GameStateType state) {
       SetGameState(GameStateType::GameContinuePlaying);
       break;
     case GameStateType::GameOver:
-      // TODO(wire): DisplayUIGameContinue() when the continue screen's GameContinueEnabled is
-      // true and its GameContinueUsed false, else DisplayUIGameOver(), via the screen controller.
+      ShowRunEndScreen();
       break;
     case GameStateType::GamePlaying:
     case GameStateType::GameContinuePlaying:
     case GameStateType::GameOverAnimation:
       break;
+  }
+}
+
+void WorldController::ShowRunEndScreen() {
+  UIController* screens = UIController::Instance;
+  if (screens == nullptr) return;  // no run screens in this scene
+  const UIGameContinue* offer = screens->UIGameContinue();
+  if (offer != nullptr && offer->GameContinueEnabled() && !offer->GameContinueUsed()) {
+    screens->DisplayUIGameContinue();
+  } else {
+    screens->DisplayUIGameOver();
   }
 }
 

@@ -143,6 +143,8 @@ class WorldController : public SingletonComponent<WorldController> {
   void CountWaveCooldown();
   void EnterState(GameStateType state);
   void EnterGameStartAnimation();
+  // The continue offer while the run's one continue is still open, else the game-over screen.
+  void ShowRunEndScreen();
   void ReturnEverythingPooled();
   void SilenceNotifications();
   // Fills _spawnPositions/_targetPositions with the live markers that pair up, index for index.

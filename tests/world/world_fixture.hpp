@@ -68,6 +68,7 @@ struct WorldOptions {
   bool zombiesCanGrow = true;
   std::vector<Vector3> boatTargets = {{6, -1.84f}, {-6, -1.84f}, {-6, 4.5f}};
   std::vector<std::string> randomMessages = {"Here they come!", "Brace yourself"};
+  const DeviceInfo* device = nullptr;  // the game controller's reachability
 };
 
 class WorldTest : public ::testing::Test {
@@ -96,7 +97,8 @@ class WorldTest : public ::testing::Test {
     Engine::BuildScope scope(engine);
     save = &engine.CreateObject("SaveGameController")
                 .AddComponent<SaveGameController>(storage, crypto, "1.0.0");
-    game = &engine.CreateObject("GameController").AddComponent<GameController>();
+    game = &engine.CreateObject("GameController")
+                .AddComponent<GameController>(GameController::Services{.deviceInfo = options.device});
     pools = &engine.CreateObject("PoolController").AddComponent<PoolController>();
     pools->AddPool(PoolType::Text, Pool(TemplateOf<UITextMiscAnimateAndPool>(
                                             "Label", [](SceneObject& o) { o.AddComponent<Text>(); }),
