@@ -65,14 +65,14 @@ void AddAssetController(Engine& engine, const PlatformServices& services) {
 
 void AddGameController(Engine& engine, const PlatformServices& services) {
   GameController::Config config;
+  std::string icon = kDefaultIconSprite;
   if (services.settings != nullptr) {
     config = GameController::ConfigFromSettings(*services.settings);
-    const std::string icon =
-        services.settings->GetString("gameController.defaultIconSprite", kDefaultIconSprite);
-    config.defaultIconSprite = SpriteLibrary::Shared().Find(icon);
-    if (config.defaultIconSprite == kNoSprite) {
-      LogStream::LogWarning("gameController.defaultIconSprite: no sprite named '" + icon + "'.");
-    }
+    icon = services.settings->GetString("gameController.defaultIconSprite", icon);
+  }
+  config.defaultIconSprite = SpriteLibrary::Shared().Find(icon);
+  if (config.defaultIconSprite == kNoSprite) {
+    LogStream::LogWarning("gameController.defaultIconSprite: no sprite named '" + icon + "'.");
   }
   const GameController::Services devices{.appControl = services.appControl,
                                          .urlOpener = services.urlOpener,
