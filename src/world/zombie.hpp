@@ -10,7 +10,7 @@
 // collider; a collider of its own that swords and bullets touch. Drawn facing right when its
 // horizontal scale is positive.
 //
-// FRAME STEP (Update), nothing at all while the world is in GameNotPlaying:
+// FRAME STEP (Update), nothing at all while the world is in GameNotPlaying (or there is none):
 //   1. the current state's behaviour (LeaveShip, FollowPlayer, Dead; the others stand idle)
 //   2. poolTime -= dt; a zombie waiting to be pooled goes back to its pool on the first frame
 //      poolTime truncates to 0 (the host's delta cap keeps two frames in every second, so the
