@@ -34,9 +34,9 @@ struct WaterTileSettings {
   int speed = 5;                  // world units per second, leftwards
   float left = -20.0f;            // where the tile's art starts, relative to its position
   float length = 72.0f;           // world units of art (>= 70, so the strip shows no gap)
-  float nearTop = -0.6f;          // world y of the top of the near water (below the quay)
+  float nearTop = 0.9f;           // world y where the near water meets the far (behind the quay)
   float nearBottom = -6.5f;
-  float farBottom = 2.2f;         // world y of the bottom of the far water (above the quay)
+  float farBottom = 0.9f;         // world y of the bottom of the far water (above the quay)
   float farTop = 7.5f;
 };
 

@@ -77,7 +77,7 @@ struct Hud {
   Image* healthFill = nullptr;
   Text* upperNotification = nullptr;
   Text* lowerNotification = nullptr;
-  Text* playAgain = nullptr;
+  SceneObject* playAgain = nullptr;
 };
 
 Image& AddImage(SceneObject& object, const char* sprite, bool raycast) {
@@ -175,10 +175,19 @@ Hud BuildHud(Engine& engine, const GameSceneConfig& config) {
   for (Text* label : {hud.upperNotification, hud.lowerNotification}) {
     label->SetColor(ColorExtension::HexToColor("#F0C04A").WithAlpha(0.0f));
   }
-  hud.playAgain =
-      &MakeLabel(canvasObject, "PlayAgain", {0.5f, 0.5f}, {0, 40}, {420, 40}, 18.0f);
-  hud.playAgain->SetText(RunBootstrap::kPlayAgainText);
-  hud.playAgain->Object().SetActive(false);
+  RectTransform& prompt = RectTransform::Create(
+      canvasObject, "PlayAgain", {.anchoredPosition = {0, 40}, .sizeDelta = {360, 36}});
+  auto& panel = prompt.Object().AddComponent<Image>();
+  panel.SetSprite(SpriteLibrary::Shared().Find("panel_dark"));
+  panel.SetType(Image::Type::Sliced);
+  panel.SetPixelsPerUnitMultiplier(1.0f / kArtScale);
+  panel.SetRaycastTarget(false);
+  panel.SetColor({1.0f, 1.0f, 1.0f, 0.85f});
+  Text& promptText = MakeLabel(prompt.Object(), "Label", {0.5f, 0.5f}, {0, 0}, {350, 30}, 13.0f);
+  promptText.SetWordWrapping(false);
+  promptText.SetText(RunBootstrap::kPlayAgainText);
+  hud.playAgain = &prompt.Object();
+  hud.playAgain->SetActive(false);
   return hud;
 }
 

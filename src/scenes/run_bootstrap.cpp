@@ -2,7 +2,6 @@
 
 #include "host/input.hpp"
 #include "host/scene_object.hpp"
-#include "host/text.hpp"
 #include "player/player_controller.hpp"
 #include "ui/ui_controller.hpp"
 #include "world/world_controller.hpp"
@@ -17,7 +16,7 @@ constexpr KeyCode kAnyKeys[] = {KeyCode::Return, KeyCode::Space,    KeyCode::Esc
 
 }  // namespace
 
-RunBootstrap::RunBootstrap(Text* prompt) : _prompt(prompt) {}
+RunBootstrap::RunBootstrap(SceneObject* prompt) : _prompt(prompt) {}
 
 bool RunBootstrap::AnyPress() const {
   const Input& input = GetInput();
@@ -34,7 +33,8 @@ bool RunBootstrap::AnyPress() const {
 }
 
 void RunBootstrap::ShowPrompt(bool shown) const {
-  if (Text* prompt = _prompt.Get()) prompt->Object().SetActive(shown);
+  SceneObject* prompt = _prompt.Get();
+  if (prompt != nullptr && prompt->ActiveSelf() != shown) prompt->SetActive(shown);
 }
 
 void RunBootstrap::Update() {

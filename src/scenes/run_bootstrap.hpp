@@ -8,18 +8,16 @@
 // controller (UIController) is in the scene.
 
 #include "host/component.hpp"
-#include "host/component_handle.hpp"
+#include "host/object_handle.hpp"
 
 namespace hs {
-
-class Text;
 
 class RunBootstrap : public Component {
  public:
   static constexpr const char* kPlayAgainText = "Game over - tap or press a key to play again";
 
-  // `prompt` is the label shown after a game over (may be null).
-  explicit RunBootstrap(Text* prompt = nullptr);
+  // `prompt` is the object shown after a game over (may be null).
+  explicit RunBootstrap(SceneObject* prompt = nullptr);
 
   void Update() override;
 
@@ -29,7 +27,7 @@ class RunBootstrap : public Component {
   bool AnyPress() const;
   void ShowPrompt(bool shown) const;
 
-  ComponentHandle<Text> _prompt;
+  ObjectHandle _prompt;
   int _runsStarted = 0;
 };
 
