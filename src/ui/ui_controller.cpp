@@ -81,10 +81,8 @@ RectTransform* UIController::UIBackgroundRect() const {
 
 void UIController::Awake() {
   if (_config.hideAllExceptFirstUIOnLaunch) HideAllUIExceptFirstUI();
-  Canvas* canvas = nullptr;
-  for (int i = 0; i < Object().ChildCount() && canvas == nullptr; ++i) {
-    canvas = Object().GetChild(i)->GetComponentInChildren<Canvas>(true);
-  }
+  // The controller may sit on the canvas object itself or above it.
+  Canvas* canvas = Object().GetComponentInChildren<Canvas>(true);
   _uiCanvas = ComponentHandle<Canvas>(canvas);
   if (canvas != nullptr) {
     canvas->SetWorldCamera(Camera::Main(GetEngine()));
@@ -106,7 +104,14 @@ void UIController::Start() {
   if (saves != nullptr && saves->Hacked()) {
     // TODO(wire): UIInfo::Hacked() shows the "Hacked" message once the info dialog exists.
   }
-  if (_config.openFirstUIOnStart) OpenFirstUI();
+  if (_config.openFirstUIOnStart) StartRoutine(OpenFirstUIAfterFirstFrame());
+}
+
+// After every component's first frame, so that the world has readied the player before a run
+// starts.
+Routine UIController::OpenFirstUIAfterFirstFrame() {
+  co_await WaitFrame{};
+  OpenFirstUI();
 }
 
 void UIController::OpenFirstUI() {

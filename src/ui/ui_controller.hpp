@@ -31,6 +31,7 @@
 #include "host/app_info.hpp"
 #include "host/component_handle.hpp"
 #include "host/object_handle.hpp"
+#include "host/routine.hpp"
 #include "host/singleton_component.hpp"
 
 namespace hs {
@@ -82,8 +83,8 @@ class UIController : public SingletonComponent<UIController> {
     DeviceOrientationType deviceOrientationType = DeviceOrientationType::Portrait;
     FirstUIType firstUI = FirstUIType::MainMenu;
     bool hideAllExceptFirstUIOnLaunch = true;
-    // The controller itself asks for the opening screen on its first frame. The age gate does
-    // that once it exists; until then the scene turns this on.
+    // The controller itself asks for the opening screen once every component has had its first
+    // frame. The age gate does that once it exists; until then the scene turns this on.
     bool openFirstUIOnStart = false;
     RuntimePlatform platform = RuntimePlatform::OtherPlatform;  // Back is not read on iPhone
   };
@@ -166,6 +167,7 @@ class UIController : public SingletonComponent<UIController> {
   // Hide(keep) of a stacked overlay: keep the background unless `_previousUI` is in `overlays`.
   void HideStackedOverlay(UIType type, std::initializer_list<UIType> overlays);
   bool BackKeyClosesActiveUI() const;
+  Routine OpenFirstUIAfterFirstFrame();
   void OpenFirstUI();
 
   Config _config;

@@ -35,10 +35,12 @@ TEST_F(UIControllerTest, CreationPushesTheBaseEntryAndShowsOnlyTheFirstScreen) {
   EXPECT_EQ(Content(UIType::GameContinue).AnchoredPosition(), (Vector2{0, -1000}));
 }
 
-TEST_F(UIControllerTest, OpensOnTheFirstScreenOnItsFirstFrameWhenAskedTo) {
+TEST_F(UIControllerTest, OpensOnTheFirstScreenAfterTheFirstFrameWhenAskedTo) {
   UIController::Config config;
   config.openFirstUIOnStart = true;
   BuildRunScreens(config);
+  Frame();
+  EXPECT_EQ(Stack(), (std::vector{UIType::Display}));  // the world readies itself first
   Frame();
   EXPECT_EQ(Stack(), (std::vector{UIType::Display, UIType::Game}));
   EXPECT_EQ(Take(), (Strings{"Game.Display(false)"}));

@@ -1,0 +1,288 @@
+#include "scenes/run_screens.hpp"
+
+#include <string>
+
+#include "host/app_info.hpp"
+#include "host/button.hpp"
+#include "host/engine.hpp"
+#include "host/image.hpp"
+#include "host/platform_services.hpp"
+#include "host/rect_transform.hpp"
+#include "host/sprite.hpp"
+#include "host/text.hpp"
+#include "progression/game_controller.hpp"
+#include "screens/ui_game.hpp"
+#include "screens/ui_game_continue.hpp"
+#include "screens/ui_game_over.hpp"
+#include "screens/ui_view_coin.hpp"
+#include "screens/ui_view_score.hpp"
+#include "ui/ui_animator.hpp"
+#include "ui/ui_controller.hpp"
+#include "util/color_extension.hpp"
+#include "util/settings.hpp"
+
+namespace hs {
+
+namespace {
+
+using UIType = UIController::UIType;
+
+constexpr const char* kTextHex = "#FFFFFFFF";
+constexpr const char* kGoldHex = "#F0C04AFF";
+constexpr const char* kShadeHex = "#0D0A1499";  // the shared background: night blue, 60 %
+constexpr const char* kMissionCompleteText = "Mission Complete!";
+
+SpriteId Sprite(const char* name) { return SpriteLibrary::Shared().Find(name); }
+Color Hex(const char* hex) { return ColorExtension::HexToColor(hex); }
+
+RectLayout Stretch() { return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}}; }
+
+// A layout anchored at one point of the parent, with the pivot there too.
+RectLayout At(Vector2 anchor, Vector2 position, Vector2 size) {
+  return {.anchorMin = anchor, .anchorMax = anchor, .pivot = anchor,
+          .anchoredPosition = position, .sizeDelta = size};
+}
+
+Image& Panel(SceneObject& parent, std::string name, const char* sprite, const RectLayout& layout) {
+  Image& image = RectTransform::Create(parent, std::move(name), layout).Object().AddComponent<Image>();
+  image.SetSprite(Sprite(sprite));
+  image.SetType(Image::Type::Sliced);
+  image.SetRaycastTarget(false);  // panels never swallow the taps meant for the field
+  return image;
+}
+
+Image& Icon(SceneObject& parent, std::string name, const char* sprite, const RectLayout& layout) {
+  Image& image = RectTransform::Create(parent, std::move(name), layout).Object().AddComponent<Image>();
+  image.SetSprite(Sprite(sprite));
+  image.SetPreserveAspect(true);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+Text& Label(SceneObject& parent, std::string name, std::string_view text, float size,
+            TextAlignment alignment, const RectLayout& layout, const char* hex = kTextHex) {
+  Text& label = RectTransform::Create(parent, std::move(name), layout).Object().AddComponent<Text>();
+  label.SetText(text);
+  label.SetFontSize(size);
+  label.SetAlignment(alignment);
+  label.SetWordWrapping(false);
+  label.SetColor(Hex(hex));
+  return label;
+}
+
+// A nine-slice text button with an optional icon left of its caption.
+Button& TextButton(SceneObject& parent, std::string name, const char* sprite, std::string_view caption,
+                   const char* icon, const RectLayout& layout) {
+  Image& face = Panel(parent, std::move(name), sprite, layout);
+  face.SetRaycastTarget(true);
+  SceneObject& object = face.Object();
+  Button& button = object.AddComponent<Button>();
+  const float iconRoom = icon != nullptr ? 16.0f : 0.0f;
+  if (icon != nullptr) {
+    Icon(object, "Icon", icon, At({0.0f, 0.5f}, {7.0f, 0.0f}, {14.0f, 14.0f}));
+  }
+  if (!caption.empty()) {
+    Label(object, "Text", caption, 13.0f, TextAlignment::MiddleCenter,
+          {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {iconRoom / 2.0f, 1.0f},
+           .sizeDelta = {-iconRoom, 0}});
+  }
+  return button;
+}
+
+// A screen object filling the canvas, with its content as its first child.
+SceneObject& ScreenObject(SceneObject& canvas, std::string name, SceneObject*& content) {
+  SceneObject& screen = RectTransform::Create(canvas, std::move(name), Stretch()).Object();
+  content = &RectTransform::Create(screen, "Content", Stretch()).Object();
+  return screen;
+}
+
+struct Hud {
+  UIGame* screen = nullptr;
+  UIViewScore* score = nullptr;
+  UIViewCoin* coins = nullptr;
+};
+
+Hud BuildHud(SceneObject& canvas, const PlatformServices& services) {
+  SceneObject* content = nullptr;
+  SceneObject& object = ScreenObject(canvas, "UIGame", content);
+
+  Image& scorePanel = Panel(*content, "Score", "panel_dark", At({0.5f, 1.0f}, {0, -6}, {112, 26}));
+  Icon(scorePanel.Object(), "Star", "icon_star", At({0.0f, 0.5f}, {7, 0}, {14, 14}));
+  Text& scoreText = Label(scorePanel.Object(), "Text", "0", 16.0f, TextAlignment::MiddleCenter,
+                          {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {8, 1},
+                           .sizeDelta = {-16, 0}});
+
+  Image& coinPanel = Panel(*content, "Coins", "panel_dark", At({1.0f, 1.0f}, {-40, -6}, {84, 26}));
+  Icon(coinPanel.Object(), "Coin", "icon_coin", At({0.0f, 0.5f}, {6, 0}, {14, 14}));
+  Text& coinText = Label(coinPanel.Object(), "Text", "0", 14.0f, TextAlignment::MiddleRight,
+                         {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {4, 1},
+                          .sizeDelta = {-24, 0}});
+
+  Button& pause = TextButton(*content, "Pause", "button_blue", "", "icon_pause",
+                             At({1.0f, 1.0f}, {-8, -6}, {26, 26}));
+  if (SceneObject* icon = pause.Object().FindChild("Icon")) {
+    icon->Rect()->Configure(At({0.5f, 0.5f}, {0, 1}, {14, 14}));
+  }
+  pause.OnClick().AddListener([] {
+    if (UIController* controller = UIController::Instance) controller->DisplayUIPause();
+  });
+  // TODO(wire): shown once the pause screen exists; until then Back asks for it (and is refused).
+  pause.Object().SetActive(false);
+
+  Image& missionPanel =
+      Panel(*content, "Mission", "panel_dark", At({0.5f, 1.0f}, {0, -36}, {300, 22}));
+  Icon(missionPanel.Object(), "Icon", "icon_mission", At({0.0f, 0.5f}, {5, 0}, {12, 12}));
+  Text& missionContent = Label(missionPanel.Object(), "Content", "", 11.0f,
+                               TextAlignment::MiddleLeft, At({0.0f, 0.5f}, {22, 1}, {214, 18}));
+  Text& missionCounter = Label(missionPanel.Object(), "Counter", "", 11.0f,
+                               TextAlignment::MiddleRight, At({1.0f, 0.5f}, {-34, 1}, {28, 18}));
+  Text& missionMax = Label(missionPanel.Object(), "Max", "", 11.0f, TextAlignment::MiddleLeft,
+                           At({1.0f, 0.5f}, {-6, 1}, {28, 18}));
+  Text& missionComplete = Label(*content, "MissionComplete", kMissionCompleteText, 14.0f,
+                                TextAlignment::MiddleCenter, At({0.5f, 1.0f}, {0, -60}, {200, 20}),
+                                kGoldHex);
+  missionComplete.SetBold(true);
+  missionComplete.Object().SetActive(false);
+
+  object.AddComponent<UIAnimator>();
+  Hud hud;
+  hud.screen = &object.AddComponent<UIGame>(UIGame::Config{
+      .displayRewardVasedVideoAdType = UIGame::DisplayRewardVasedVideoAdType::Currency,
+      // TODO(wire): the main menu's two rewarded-video offer buttons, once the main menu exists.
+      .currencyOfferButton = {},
+      .suspensionOfferButton = {},
+      .missionContentText = ComponentHandle<Text>(&missionContent),
+      .missionCurrentCounterText = ComponentHandle<Text>(&missionCounter),
+      .missionMaxCounterText = ComponentHandle<Text>(&missionMax),
+      .missionCompleteText = ComponentHandle<Text>(&missionComplete),
+      .localClock = services.localClock,
+  });
+  hud.score = &scoreText.Object().AddComponent<UIViewScore>(&scoreText);
+  hud.coins = &coinText.Object().AddComponent<UIViewCoin>(&coinText);
+  return hud;
+}
+
+UIGameContinue& BuildContinue(SceneObject& canvas, const PlatformServices& services,
+                              RuntimePlatform platform) {
+  SceneObject* content = nullptr;
+  SceneObject& object = ScreenObject(canvas, "UIGameContinue", content);
+  Image& panel = Panel(*content, "Panel", "panel", At({0.5f, 0.5f}, {0, 0}, {220, 140}));
+  SceneObject& p = panel.Object();
+  Label(p, "Title", "Continue?", 20.0f, TextAlignment::MiddleCenter,
+        At({0.5f, 1.0f}, {0, -12}, {200, 26}), kGoldHex).SetBold(true);
+  Label(p, "Hint", "Watch a video to keep playing", 10.0f, TextAlignment::MiddleCenter,
+        At({0.5f, 1.0f}, {0, -38}, {200, 14}));
+  Image& barBack = Panel(p, "Bar", "bar_back", At({0.5f, 0.5f}, {0, 4}, {180, 14}));
+  Image& barFill = Icon(barBack.Object(), "Fill", "bar_fill", Stretch());
+  barFill.Object().Rect()->Configure({.anchorMin = {0, 0}, .anchorMax = {1, 1},
+                                      .sizeDelta = {-4, -4}});
+  barFill.SetPreserveAspect(false);
+  barFill.SetType(Image::Type::Filled);
+  barFill.SetFillMethod(Image::FillMethod::Horizontal);
+  barFill.SetFillOrigin(FillOrigin::Left);
+
+  Button& yes = TextButton(p, "Yes", "button_green", "Yes", "icon_video",
+                           At({0.5f, 0.0f}, {-48, 14}, {92, 30}));
+  Button& no = TextButton(p, "No", "button_red", "No", nullptr,
+                          At({0.5f, 0.0f}, {52, 14}, {72, 30}));
+  no.Object().SetActive(false);  // appears after its delay
+
+  const Settings* settings = services.settings;
+  UIGameContinue::Config config;
+  config.progressBarImage = ComponentHandle<Image>(&barFill);
+  config.noButton = no.Object().Handle();
+  config.platform = platform;
+  if (settings != nullptr) {
+    config.gameContinueEnabled = settings->GetBool("screens.gameContinueEnabled", true);
+    config.maxTime = settings->GetFloat("screens.continueMaxTime", config.maxTime);
+    config.countUp = settings->GetBool("screens.continueCountUp", false);
+  }
+  object.AddComponent<UIAnimator>();
+  UIGameContinue& screen = object.AddComponent<UIGameContinue>(config);
+  yes.OnClick().AddListener([&screen] { screen.Yes(); });
+  no.OnClick().AddListener([&screen] { screen.No(); });
+  return screen;
+}
+
+UIGameOver& BuildGameOver(SceneObject& canvas, RuntimePlatform platform) {
+  SceneObject* content = nullptr;
+  SceneObject& object = ScreenObject(canvas, "UIGameOver", content);
+  Image& panel = Panel(*content, "Panel", "panel", At({0.5f, 0.5f}, {0, 0}, {230, 160}));
+  SceneObject& p = panel.Object();
+  Label(p, "Title", "Game Over", 22.0f, TextAlignment::MiddleCenter,
+        At({0.5f, 1.0f}, {0, -12}, {210, 28}), kGoldHex).SetBold(true);
+  Icon(p, "Trophy", "icon_trophy", At({0.5f, 0.5f}, {-92, 4}, {16, 16}));
+  Text& score = Label(p, "Score", "Score: 0", 16.0f, TextAlignment::MiddleCenter,
+                      At({0.5f, 0.5f}, {0, 20}, {200, 22}));
+  Text& highScore = Label(p, "HighScore", "High Score: 0", 13.0f, TextAlignment::MiddleCenter,
+                          At({0.5f, 0.5f}, {0, -2}, {200, 18}), kGoldHex);
+
+  Button& again = TextButton(p, "PlayAgain", "button_green", "Play Again", "icon_replay",
+                             At({0.5f, 0.0f}, {0, 16}, {124, 30}));
+  again.OnClick().AddListener([] {
+    if (UIController* controller = UIController::Instance) controller->DisplayUIGame();
+  });
+  Button& home = TextButton(p, "Home", "button_blue", "", "icon_home",
+                            At({0.5f, 0.0f}, {84, 16}, {30, 30}));
+  if (SceneObject* icon = home.Object().FindChild("Icon")) {
+    icon->Rect()->Configure(At({0.5f, 0.5f}, {0, 1}, {14, 14}));
+  }
+  home.OnClick().AddListener([] {
+    if (UIController* controller = UIController::Instance) controller->DisplayUIMainMenu();
+  });
+  // TODO(wire): shown once the main menu exists; until then there is no home to go to.
+  home.Object().SetActive(false);
+
+  object.AddComponent<UIAnimator>();
+  return object.AddComponent<UIGameOver>(UIGameOver::Config{
+      .scoreText = ComponentHandle<Text>(&score),
+      .highScoreText = ComponentHandle<Text>(&highScore),
+      .platform = platform,
+  });
+}
+
+}  // namespace
+
+RunScreens BuildRunScreens(Engine& engine, SceneObject& canvas, const PlatformServices& services) {
+  Engine::BuildScope scope(engine);
+  const RuntimePlatform platform =
+      services.appInfo != nullptr ? services.appInfo->platform : RuntimePlatform::OtherPlatform;
+
+  SceneObject& background = RectTransform::Create(canvas, "UIBackground", Stretch()).Object();
+  Image& shade = background.AddComponent<Image>();
+  shade.SetColor(Hex(kShadeHex));
+  Button& backgroundButton = background.AddComponent<Button>();
+  backgroundButton.SetTransition(Selectable::Transition::None);
+  backgroundButton.SetInteractable(false);
+  background.Rect()->SetAnchoredPosition({0, -UIAnimator::kOffscreen});
+
+  UIController::Config config;
+  config.uiBackgroundGO = background.Handle();
+  config.firstUI = UIController::FirstUIType::Game;  // TODO(wire): MainMenu once it exists
+  // TODO(wire): the age gate asks for the opening screen once it exists.
+  config.openFirstUIOnStart = true;
+  config.platform = platform;
+  RunScreens screens;
+  screens.controller = &canvas.AddComponent<UIController>(config);
+  backgroundButton.OnClick().AddListener([] {
+    if (UIController* controller = UIController::Instance) controller->UIBackground();
+  });
+
+  const Hud hud = BuildHud(canvas, services);
+  screens.game = hud.screen;
+  screens.score = hud.score;
+  screens.coins = hud.coins;
+  screens.gameContinue = &BuildContinue(canvas, services, platform);
+  screens.gameOver = &BuildGameOver(canvas, platform);
+  screens.controller->SetScreen(UIType::Game, screens.game);
+  screens.controller->SetScreen(UIType::GameContinue, screens.gameContinue);
+  screens.controller->SetScreen(UIType::GameOver, screens.gameOver);
+
+  if (GameController* game = engine.FindObjectOfType<GameController>(true)) {
+    game->SetUIViewScore(screens.score);
+    game->SetUIViewCoin(screens.coins);
+  }
+  return screens;
+}
+
+}  // namespace hs

@@ -1,0 +1,42 @@
+#pragma once
+// The run's screens on the in-game canvas: the screen controller (on the canvas object, so the
+// canvas and its scaler are its own), the shared dimmed background, the HUD (score and coin
+// counters, mission line, mission-complete label, pause button), the continue offer and the
+// game-over overlay. Called by the Game scene builder inside its build, after the controllers
+// and the in-game controls, so the overlays draw above the joystick and buttons.
+//
+// The controller opens on the HUD by itself (runs start when the HUD is displayed) until the
+// age gate and the main menu take over the opening. The score and coin counters are handed to
+// the scene's GameController when there is one.
+//
+// Layout in canvas units of the 480 x 320 reference (match 0.5), pixel-art panels and buttons
+// from assets/sprites (panel, panel_dark, button_*, bar_*, icon_*).
+
+namespace hs {
+
+class Engine;
+class SceneObject;
+class UIController;
+class UIGame;
+class UIGameContinue;
+class UIGameOver;
+class UIViewCoin;
+class UIViewScore;
+struct PlatformServices;
+
+struct RunScreens {
+  UIController* controller = nullptr;
+  UIGame* game = nullptr;
+  UIGameContinue* gameContinue = nullptr;
+  UIGameOver* gameOver = nullptr;
+  UIViewScore* score = nullptr;
+  UIViewCoin* coins = nullptr;
+};
+
+// `canvas` carries a Canvas (and normally a CanvasScaler). Settings read from `services`:
+//   screens.gameContinueEnabled  bool (true)
+//   screens.continueMaxTime      seconds of real time (10)
+//   screens.continueCountUp      bool (false)
+RunScreens BuildRunScreens(Engine& engine, SceneObject& canvas, const PlatformServices& services);
+
+}  // namespace hs
