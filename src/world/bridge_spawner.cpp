@@ -63,8 +63,9 @@ void BridgeSpawner::Update() {
   if (const dockTargetPos* target = _bridgeTarget.Get()) {
     SpawnZombie(target->Object().Position());
   } else if (!_missingTargetLogged) {
-    LogStream::LogError("BridgeSpawner: no dockTargetPos in the spawner's hierarchy; no zombie "
-                        "is released.");
+    LogStream::LogError(
+        "BridgeSpawner: no dockTargetPos in the spawner's hierarchy; no zombie "
+        "is released.");
     _missingTargetLogged = true;
   }
   _spawnedBridgeWave = true;

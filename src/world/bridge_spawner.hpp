@@ -44,7 +44,7 @@ class BridgeSpawner : public Component {
   float _spawnTimmer = 0.0f;           // seconds of live play counted by this spawner
   bool _spawnedBridgeWave = false;
   ComponentHandle<dockTargetPos> _bridgeTarget;  // BridgeTarget
-  int _nextSpawnTime = 0;  // whole second of _spawnTimmer of the next release
+  int _nextSpawnTime = 0;                        // whole second of _spawnTimmer of the next release
   bool _missingTargetLogged = false;
 };
 

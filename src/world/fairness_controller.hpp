@@ -51,7 +51,7 @@ class FairnessController : public SingletonComponent<FairnessController> {
   int _maximumConsecutiveGames = 7;
   int _consecutiveGamesCounter = 0;  // > 0: runs below target in a row; < 0: at or above
   float _delta = 0.001f;
-  float _base = 0.0f;  // computed in Awake
+  float _base = 0.0f;                   // computed in Awake
   int _recentPerformanceDirection = 0;  // +1 after a run below target, -1 otherwise
 };
 

@@ -12,7 +12,7 @@ namespace hs {
 
 namespace {
 
-constexpr float kRise = 30.0f;         // canvas units
+constexpr float kRise = 30.0f;          // canvas units
 constexpr float kRandomSpread = 30.0f;  // canvas units either side of the parent's origin
 constexpr float kEndScale = 1.1f;
 constexpr float kUpSeconds = 1.0f;
@@ -41,7 +41,9 @@ void UITextMiscAnimateAndPool::StopAnimation() {
   _sequence = {};
 }
 
-void UITextMiscAnimateAndPool::KillTweens() { Tweens::Kill(Object()); }
+void UITextMiscAnimateAndPool::KillTweens() {
+  Tweens::Kill(Object());
+}
 
 Routine UITextMiscAnimateAndPool::AnimateAndPool(AnimationType animationType) {
   const bool up = animationType == AnimationType::PositionToUp;

@@ -32,13 +32,20 @@ std::string CopyName(std::string_view kind, std::size_t index) {
 
 std::string_view PoolController::PoolTypeName(PoolType type) {
   switch (type) {
-    case PoolType::Text: return "Text";
-    case PoolType::Coin: return "Coin";
-    case PoolType::Boat: return "Boat";
-    case PoolType::Zombie: return "Zombie";
-    case PoolType::IngameCoin: return "IngameCoin";
-    case PoolType::Bullet: return "Bullet";
-    case PoolType::WaterBackground: return "WaterBackground";
+    case PoolType::Text:
+      return "Text";
+    case PoolType::Coin:
+      return "Coin";
+    case PoolType::Boat:
+      return "Boat";
+    case PoolType::Zombie:
+      return "Zombie";
+    case PoolType::IngameCoin:
+      return "IngameCoin";
+    case PoolType::Bullet:
+      return "Bullet";
+    case PoolType::WaterBackground:
+      return "WaterBackground";
   }
   return "Unknown";
 }
@@ -103,8 +110,8 @@ SceneObject* PoolController::MakeCopy(PoolType type, PoolData& data) {
     return nullptr;
   }
   const std::size_t index = data.PooledObjectList.size();
-  SceneObject& copy = data.ObjectTemplate.Instantiate(
-      GetEngine(), CopyName(PoolTypeName(type), index), container);
+  SceneObject& copy =
+      data.ObjectTemplate.Instantiate(GetEngine(), CopyName(PoolTypeName(type), index), container);
   copy.SetActive(false);
   data.PooledObjectList.push_back(copy.Handle());
   return &copy;
@@ -145,8 +152,7 @@ PoolData* PoolController::Pool(PoolType type, std::string_view operation) {
   return nullptr;
 }
 
-PoolParticleData* PoolController::ParticlePool(PoolParticleType type,
-                                               std::string_view operation) {
+PoolParticleData* PoolController::ParticlePool(PoolParticleType type, std::string_view operation) {
   for (auto& [key, data] : _poolParticleDictionary) {
     if (key == type) return &data;
   }
@@ -258,16 +264,18 @@ void PoolController::DisplayText(std::string_view textContent, int textSize, Col
   SceneObject* canvasObject = _uiCanvasRect.Get();
   RectTransform* canvas = canvasObject != nullptr ? RectTransform::Of(*canvasObject) : nullptr;
   if (camera == nullptr || canvas == nullptr) {
-    LogStream::LogError("PoolController.DisplayText: no main camera or interface canvas; the "
-                        "label is not shown.");
+    LogStream::LogError(
+        "PoolController.DisplayText: no main camera or interface canvas; the "
+        "label is not shown.");
     return;
   }
   SceneObject* object = GetPooledObject(PoolType::Text);
   if (object == nullptr) return;
   auto* label = object->GetComponent<UITextMiscAnimateAndPool>();
   if (label == nullptr || label->Label() == nullptr || label->LabelRect() == nullptr) {
-    LogStream::LogError("PoolController.DisplayText: the Text pool's object is not a floating "
-                        "label; the label is not shown.");
+    LogStream::LogError(
+        "PoolController.DisplayText: the Text pool's object is not a floating "
+        "label; the label is not shown.");
     return;
   }
   // A label used before may still carry the fade of its last trip.

@@ -9,9 +9,9 @@
 namespace hs {
 
 struct PoolData {
-  Prefab ObjectTemplate{};          // what the pool's objects are copies of
-  int Amount = 1;                   // copies made when the pool is built
-  bool CanGrow = true;              // a request with no free object may make a new copy
+  Prefab ObjectTemplate{};            // what the pool's objects are copies of
+  int Amount = 1;                     // copies made when the pool is built
+  bool CanGrow = true;                // a request with no free object may make a new copy
   ObjectHandle ContainerTransform{};  // made when the pool is built; free objects wait under it
   std::vector<ObjectHandle> PooledObjectList{};  // every object the pool made, in creation order
 };

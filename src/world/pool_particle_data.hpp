@@ -14,8 +14,8 @@ class ParticleSystem;
 
 struct PoolParticleData {
   Prefab ObjectTemplate{};  // an object carrying a ParticleSystem
-  int Amount = 0;         // copies made when the pool is built
-  bool CanGrow = true;    // not consulted
+  int Amount = 0;           // copies made when the pool is built
+  bool CanGrow = true;      // not consulted
   ObjectHandle ContainerTransform{};
   std::vector<ComponentHandle<ParticleSystem>> ParticleSystemList{};  // in creation order
   std::vector<ObjectHandle> ParticleTransformList{};  // the same systems' objects, index for index

@@ -35,8 +35,8 @@ constexpr float kWaveCooldown = 3.0f;             // seconds the boat-wave latch
 constexpr float kNotificationFadeSeconds = 0.5f;  // each way
 constexpr float kEngagementSeconds = 60.0f;       // a quit before this counts as unengaged
 constexpr int kTopLevel = 6;
-constexpr int kSteadyLevel = 4;   // from here every level-up takes four deaths ...
-constexpr int kSteadyWave = 4;    // ... and sends four zombies
+constexpr int kSteadyLevel = 4;  // from here every level-up takes four deaths ...
+constexpr int kSteadyWave = 4;   // ... and sends four zombies
 constexpr float kZombiePoolHealth = 100.0f;
 
 PoolController* Pools(std::string_view operation) {
@@ -65,13 +65,17 @@ T* Carrying(SceneObject& object, PoolType type, std::string_view what) {
   return nullptr;
 }
 
-bool IsWholeZero(float seconds) { return std::trunc(seconds) == 0.0f; }
+bool IsWholeZero(float seconds) {
+  return std::trunc(seconds) == 0.0f;
+}
 
 }  // namespace
 
 WorldController::WorldController() : WorldController(Config{}) {}
 
-WorldController::WorldController(Config config) { Configure(std::move(config)); }
+WorldController::WorldController(Config config) {
+  Configure(std::move(config));
+}
 
 void WorldController::Configure(Config config) {
   _config = std::move(config);
@@ -206,14 +210,18 @@ void WorldController::GameOver() {
   SetGameState(GameStateType::GameOverAnimation);
 }
 
-void WorldController::ClearGame() { SetGameState(GameStateType::GameNotPlaying); }
+void WorldController::ClearGame() {
+  SetGameState(GameStateType::GameNotPlaying);
+}
 
 void WorldController::UIGameContinuePassed() {
   _currentGameContinueAnimationTime = _gameContinueAnimationTime;
   SetGameState(GameStateType::GameContinueAnimation);
 }
 
-void WorldController::UIGameContinueFailed() { SetGameState(GameStateType::GameOver); }
+void WorldController::UIGameContinueFailed() {
+  SetGameState(GameStateType::GameOver);
+}
 
 void WorldController::SetGameState(GameStateType gameStateType) {
   _gameStatetype = gameStateType;
@@ -222,8 +230,7 @@ void WorldController::SetGameState(GameStateType gameStateType) {
 
 bool WorldController::PauseAllowedIn(GameStateType state) {
   return state != GameStateType::GameStartAnimation &&
-         state != GameStateType::GameContinueAnimation &&
-         state != GameStateType::GameOverAnimation;
+         state != GameStateType::GameContinueAnimation && state != GameStateType::GameOverAnimation;
 }
 
 void WorldController::EnterState(GameStateType state) {
@@ -278,7 +285,8 @@ void WorldController::EnterGameStartAnimation() {
   if (GameController* game = GameController::Instance) {
     game->SetScore(0, 0.0f);
   } else {
-    LogStream::LogError("WorldController.StartGame: there is no game controller to reset the score.");
+    LogStream::LogError(
+        "WorldController.StartGame: there is no game controller to reset the score.");
   }
   if (MissionController* missions = MissionController::Instance) {
     missions->ResetCurrentMissionCheckOnGameplay();
@@ -335,7 +343,8 @@ void WorldController::ZombieDied() {
   if (GameController* game = GameController::Instance) {
     game->AddScore(1, 0.0f);
   } else {
-    LogStream::LogError("WorldController.ZombieDied: there is no game controller to score the kill.");
+    LogStream::LogError(
+        "WorldController.ZombieDied: there is no game controller to score the kill.");
   }
   if (_levelOfDifficulty >= kTopLevel) {
     SpawnSomeZombies(1);
@@ -374,8 +383,8 @@ void WorldController::SpawnSomeZombies(int numZombiesToSpawn) {
   if (count > available) {
     LogStream::LogError("WorldController.SpawnSomeZombies: asked for " + std::to_string(count) +
                         " zombies but only " + std::to_string(available) +
-                        " spawn points pair with a target; spawning " +
-                        std::to_string(available) + ".");
+                        " spawn points pair with a target; spawning " + std::to_string(available) +
+                        ".");
     count = available;
   }
   for (int k = 0; k < count; ++k) {
@@ -438,8 +447,7 @@ void WorldController::spawnBoatWave(boatWaveType waveType) {
   }
 }
 
-void WorldController::SpawnBoat(Vector3 position, float gameTime, int Target_1,
-                                boatWaveType type) {
+void WorldController::SpawnBoat(Vector3 position, float gameTime, int Target_1, boatWaveType type) {
   SceneObject* object = TakeFromPool(PoolType::Boat, "SpawnBoat");
   if (object == nullptr) return;
   auto* boat = Carrying<Boat>(*object, PoolType::Boat, "Boat");

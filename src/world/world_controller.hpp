@@ -62,9 +62,9 @@ class WorldController : public SingletonComponent<WorldController> {
 
   // Values set with the scene. Markers are read at spawn time, so they may move.
   struct Config {
-    float gameStartAnimationTime = 0.0f;     // seconds; 0 or less hands over on the next frame
-    float gameContinueAnimationTime = 0.0f;  // seconds
-    float gameOverAnimationTime = 0.0f;      // seconds
+    float gameStartAnimationTime = 0.0f;          // seconds; 0 or less hands over on the next frame
+    float gameContinueAnimationTime = 0.0f;       // seconds
+    float gameOverAnimationTime = 0.0f;           // seconds
     std::vector<ObjectHandle> spawnLocationList;  // zombie spawn points
     std::vector<ObjectHandle> initialTargetList;  // index for index: each spawn's first target
     ComponentHandle<Text> lowerNotificationText;

@@ -153,7 +153,8 @@ TEST_F(WorldRun, AFreshRunSendsTwoThreeFourFourFourThenOnePerDeath) {
     ASSERT_TRUE(RunUntil(
         [&] {
           for (Zombie* z : LivingWaveZombies()) {
-            if (!old.count(z) && appeared.insert(z).second) starts.push_back(z->Object().Position());
+            if (!old.count(z) && appeared.insert(z).second)
+              starts.push_back(z->Object().Position());
           }
           return victim->TimeToPool();
         },

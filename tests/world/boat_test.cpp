@@ -71,7 +71,9 @@ TEST_F(BoatTest, ABoatForTheLeftMarkerLoadsItsZombiesOnArrival) {
 }
 
 TEST_F(BoatTest, AMarkerWhoseWholeXIsZeroIsNeverReached) {
-  Build({.spawns = {}, .withPlayer = false, .boatTargets = {{6, -1.84f}, {0.5f, -1.84f}, {-6, 4.5f}}});
+  Build({.spawns = {},
+         .withPlayer = false,
+         .boatTargets = {{6, -1.84f}, {0.5f, -1.84f}, {-6, 4.5f}}});
   StartRun();
   world->spawnBoatWave(WaveType::Single_Left);
   Boat* boat = OnlyBoat();
@@ -83,7 +85,8 @@ TEST_F(BoatTest, AMarkerWhoseWholeXIsZeroIsNeverReached) {
 }
 
 TEST_F(BoatTest, ABoatStartingOnItsMarkerStaysPutWithoutNaN) {
-  Build({.spawns = {}, .withPlayer = false, .boatTargets = {{6, -1.84f}, {-24, -1.84f}, {-6, 4.5f}}});
+  Build(
+      {.spawns = {}, .withPlayer = false, .boatTargets = {{6, -1.84f}, {-24, -1.84f}, {-6, 4.5f}}});
   StartRun();
   world->spawnBoatWave(WaveType::Single_Left);
   Boat* boat = OnlyBoat();
@@ -118,7 +121,8 @@ TEST_F(BoatTest, MissingDestinationMarkersAreLoggedAndTheBoatWaits) {
   RunSeconds(1.0);
   EXPECT_EQ(boat->Object().Position(), (Vector3{-20, 6, 0}));
   int mentions = 0;
-  for (const auto& line : log.lines) mentions += line.text.find("no BoatTarget 2") != std::string::npos;
+  for (const auto& line : log.lines)
+    mentions += line.text.find("no BoatTarget 2") != std::string::npos;
   EXPECT_EQ(mentions, 1);
   boat->removeZombie(7);  // out of range: ignored
   boat->removeZombie(0);

@@ -20,7 +20,8 @@ class BridgeTest : public WorldTest {
 
   void Watch() {
     for (Zombie* zombie : Active<Zombie>()) {
-      if (zombie->ZombieTarget() == kLanding && !zombie->TimeToPool() && known.insert(zombie).second) {
+      if (zombie->ZombieTarget() == kLanding && !zombie->TimeToPool() &&
+          known.insert(zombie).second) {
         releases.push_back(world->getGameTime());
       }
     }
@@ -119,7 +120,8 @@ TEST_F(BridgeTest, AMissingLandingPointIsLoggedOnceAndTheScheduleGoesOn) {
   EXPECT_EQ(ActiveZombies(), 0);
   EXPECT_EQ(bare.NextSpawnTime(), 10);
   int mentions = 0;
-  for (const auto& line : log.lines) mentions += line.text.find("no dockTargetPos") != std::string::npos;
+  for (const auto& line : log.lines)
+    mentions += line.text.find("no dockTargetPos") != std::string::npos;
   EXPECT_EQ(mentions, 1);
 }
 

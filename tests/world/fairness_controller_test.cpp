@@ -31,7 +31,8 @@ TEST(FairnessBase, StopsAfterItsStepLimitForAnUnreachableModifier) {
   const float b = FairnessController::CalculateBase(1, 1e9f);
   EXPECT_GT(b, 990.0f);
   EXPECT_LT(b, 1010.0f);
-  EXPECT_TRUE(std::isfinite(FairnessController::CalculateBase(7, std::numeric_limits<float>::infinity())));
+  EXPECT_TRUE(
+      std::isfinite(FairnessController::CalculateBase(7, std::numeric_limits<float>::infinity())));
 }
 
 class FairnessTest : public ::testing::Test {

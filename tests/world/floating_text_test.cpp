@@ -40,7 +40,9 @@ class FloatingTextTest : public PoolTest {
   SceneObject* Container(PoolController& pools) {
     return pools.FindPool(PoolType::Text)->ContainerTransform.Get();
   }
-  static Vector2 Anchored(SceneObject& label) { return RectTransform::Of(label)->AnchoredPosition(); }
+  static Vector2 Anchored(SceneObject& label) {
+    return RectTransform::Of(label)->AnchoredPosition();
+  }
   static Text& LabelText(SceneObject& label) { return *label.GetComponent<Text>(); }
 };
 

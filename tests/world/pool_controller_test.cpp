@@ -81,7 +81,8 @@ TEST_F(PoolTest, ReturnAllGivesBackOnlyWhatIsActiveInTheScene) {
   SceneObject& field = engine.CreateObject("Field");
   SceneObject& stash = engine.CreateObject("Stash");
   std::vector<SceneObject*> taken;
-  for (PoolType type : {PoolType::Zombie, PoolType::Zombie, PoolType::Zombie, PoolType::IngameCoin}) {
+  for (PoolType type :
+       {PoolType::Zombie, PoolType::Zombie, PoolType::Zombie, PoolType::IngameCoin}) {
     SceneObject* object = pools.GetPooledObject(type);
     object->SetParent(&field);
     object->SetActive(true);

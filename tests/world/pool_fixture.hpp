@@ -9,12 +9,12 @@
 
 #include "host/camera.hpp"
 #include "host/engine.hpp"
+#include "host/engine_fixture.hpp"
 #include "host/particle_system.hpp"
 #include "host/prefab.hpp"
 #include "host/rect_transform.hpp"
 #include "host/scene_object.hpp"
 #include "host/text.hpp"
-#include "host/engine_fixture.hpp"
 #include "platform/headless/headless_runner.hpp"
 #include "world/floating_text.hpp"
 #include "world/pool_controller.hpp"

@@ -32,10 +32,10 @@ class RunEndScreens : public WorldTest {
     canvas.AddComponent<CanvasScaler>();
     SceneObject& background = RectTransform::Create(canvas, "Background", Stretch()).Object();
     background.AddComponent<Image>();
-    screens = &root.AddComponent<UIController>(UIController::Config{
-        .uiBackgroundGO = background.Handle(),
-        .firstUI = UIController::FirstUIType::Game,
-        .openFirstUIOnStart = true});
+    screens = &root.AddComponent<UIController>(
+        UIController::Config{.uiBackgroundGO = background.Handle(),
+                             .firstUI = UIController::FirstUIType::Game,
+                             .openFirstUIOnStart = true});
     const auto screenObject = [&](UIType type) -> SceneObject& {
       SceneObject& screen =
           RectTransform::Create(canvas, std::string(UIController::UITypeName(type)), Stretch())

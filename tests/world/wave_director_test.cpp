@@ -28,20 +28,20 @@ TEST_F(WorldTest, AFreshRunRampsUpOverFiveLevelUpsThenReplacesEachDeath) {
   };
   // One row per kill, in order.
   const std::vector<Step> ramp = {
-      {2, 2},                                  // level 1: one death
-      {0, 2}, {3, 3},                          // level 2: two
-      {0, 3}, {0, 3}, {4, 4},                  // level 3: three
-      {0, 4}, {0, 4}, {0, 4}, {4, 5},          // level 4: four
-      {0, 5}, {0, 5}, {0, 5}, {4, 6},          // level 5: four
-      {1, 6}, {1, 6}, {1, 6}, {1, 6},          // level 6: one for every death
+      {2, 2},                          // level 1: one death
+      {0, 2}, {3, 3},                  // level 2: two
+      {0, 3}, {0, 3}, {4, 4},          // level 3: three
+      {0, 4}, {0, 4}, {0, 4}, {4, 5},  // level 4: four
+      {0, 5}, {0, 5}, {0, 5}, {4, 6},  // level 5: four
+      {1, 6}, {1, 6}, {1, 6}, {1, 6},  // level 6: one for every death
   };
   int kills = 0;
   for (const Step& step : ramp) {
     SCOPED_TRACE(kills + 1);
     std::vector<Zombie*> zombies = Active<Zombie>();
     const int livingBefore = Living(zombies);
-    auto victim = std::find_if(zombies.begin(), zombies.end(),
-                               [](Zombie* z) { return !z->TimeToPool(); });
+    auto victim =
+        std::find_if(zombies.begin(), zombies.end(), [](Zombie* z) { return !z->TimeToPool(); });
     ASSERT_NE(victim, zombies.end());
     (*victim)->PoolZombie();
     ++kills;

@@ -13,7 +13,8 @@ class StateLog : public Component {
  public:
   explicit StateLog(std::vector<WorldController::GameStateType>& seen) : _seen(seen) {}
   void Update() override {
-    if (WorldController::Instance != nullptr) _seen.push_back(WorldController::Instance->GameState());
+    if (WorldController::Instance != nullptr)
+      _seen.push_back(WorldController::Instance->GameState());
   }
 
  private:

@@ -97,16 +97,20 @@ class WorldTest : public ::testing::Test {
     Engine::BuildScope scope(engine);
     save = &engine.CreateObject("SaveGameController")
                 .AddComponent<SaveGameController>(storage, crypto, "1.0.0");
-    game = &engine.CreateObject("GameController")
-                .AddComponent<GameController>(GameController::Services{.deviceInfo = options.device});
+    game =
+        &engine.CreateObject("GameController")
+             .AddComponent<GameController>(GameController::Services{.deviceInfo = options.device});
     pools = &engine.CreateObject("PoolController").AddComponent<PoolController>();
-    pools->AddPool(PoolType::Text, Pool(TemplateOf<UITextMiscAnimateAndPool>(
-                                            "Label", [](SceneObject& o) { o.AddComponent<Text>(); }),
-                                        5));
-    pools->AddPool(PoolType::Boat, Pool(TemplateOf<Boat>("Boat", [](SceneObject& o) {
-                                          o.AddComponent<SpriteRenderer>().SetSortingOrder(4);
-                                        }),
-                                        3));
+    pools->AddPool(PoolType::Text,
+                   Pool(TemplateOf<UITextMiscAnimateAndPool>(
+                            "Label", [](SceneObject& o) { o.AddComponent<Text>(); }),
+                        5));
+    pools->AddPool(PoolType::Boat,
+                   Pool(TemplateOf<Boat>("Boat",
+                                         [](SceneObject& o) {
+                                           o.AddComponent<SpriteRenderer>().SetSortingOrder(4);
+                                         }),
+                        3));
     PoolData zombies = Pool(TemplateOf<Zombie>("Zombie"), 24);
     zombies.CanGrow = options.zombiesCanGrow;
     pools->AddPool(PoolType::Zombie, std::move(zombies));
