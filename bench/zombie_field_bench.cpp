@@ -1,7 +1,7 @@
 // A run's busiest field: 24 zombies round the player, chasing, winding up and striking (their
-// strike windows opening and closing), a bullet crossing them and the water strip scrolling,
-// with contacts and animators stepped as in the game. Reports allocations per frame, which
-// should be 0 once warm.
+// strike windows opening and closing), a bullet crossing them and the water strip scrolling and
+// recycled by the shredder, with contacts and animators stepped as in the game. Reports allocations
+// per frame, which should be 0 once warm.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,6 +21,7 @@
 #include "scenes/engine_systems.hpp"
 #include "world/pool_controller.hpp"
 #include "world/water_movement.hpp"
+#include "world/water_shredder.hpp"
 #include "world/world_controller.hpp"
 #include "world/zombie.hpp"
 #include "world/zombie_animator.hpp"
@@ -100,6 +101,11 @@ void BM_ZombieFieldFrame(benchmark::State& state) {
     pools->AddPool(PoolType::Bullet, Data(BulletTemplate(), 2));
     pools->AddPool(PoolType::WaterBackground, Data(WaterTemplate(), 3));
     world = &engine.CreateObject("WorldController").AddComponent<WorldController>();
+    SceneObject& shredder = engine.CreateObject("OceanShredder");
+    shredder.SetPosition({-110, 0, 0});
+    shredder.AddComponent<BoxCollider2D>(
+        BoxCollider2D::Settings{.size = {40, 60}, .isTrigger = true});
+    shredder.AddComponent<OceanShredder>();
     SceneObject& hero = engine.CreateObject("Player");
     player = &hero.AddComponent<PlayerController>();
     hero.AddComponent<BoxCollider2D>(
@@ -117,7 +123,8 @@ void BM_ZombieFieldFrame(benchmark::State& state) {
   }
   for (Zombie* zombie : engine.FindObjectsOfType<Zombie>()) zombie->SetHealth(1e9f);
   const auto keepGoing = [&] {
-    player->setHealth(150);
+    // The ring strikes in step, many hits a frame: the player must outlast them all.
+    player->setHealth(1000000);
     if (player->CanFire()) {
       player->setPlayerDirection(1, 0);
       player->fireBullet();
