@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/app_info.hpp"
 #include "host/audio.hpp"
@@ -29,6 +30,7 @@
 #include "scenes/run_bootstrap.hpp"
 #include "scenes/scene_registry.hpp"
 #include "util/settings.hpp"
+#include "world/boat.hpp"
 #include "world/world_controller.hpp"
 #include "world/zombie.hpp"
 
@@ -179,6 +181,28 @@ TEST_F(GameScene, KeyboardSteeringWalksThePlayerAlongTheQuay) {
   Run(1.0f);
   EXPECT_NEAR(Player().Object().Position().x, -3.5f, 0.1f);
   EXPECT_EQ(Player().GetDirection(), PlayerController::playerDirection::Left);
+}
+
+TEST_F(GameScene, BoatsSailToTheirTargetsCarryingZombies) {
+  ASSERT_TRUE(RunUntil(State::GamePlaying, 2.5f));
+  Player().setHealth(100000);  // the boats' trip outlasts a player left standing
+  using Wave = WorldController::boatWaveType;
+  for (Wave wave : {Wave::Single_Left, Wave::Single_Right, Wave::Single_Top}) {
+    World().spawnBoatWave(wave);
+  }
+  runner.Step();
+  std::vector<Boat*> boats;
+  for (Boat* boat : engine.FindObjectsOfType<Boat>()) boats.push_back(boat);
+  ASSERT_EQ(boats.size(), 3u);
+  Run(12.0f);
+  int arrived = 0;
+  int carried = 0;
+  for (Boat* boat : boats) {
+    arrived += boat->getArrived() ? 1 : 0;
+    carried += boat->ZombieCount();
+  }
+  EXPECT_GE(arrived, 2);
+  EXPECT_GE(carried, 6);
 }
 
 TEST_F(GameScene, TheCameraWidensOnNarrowScreensToKeepTheWholeQuay) {
