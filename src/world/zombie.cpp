@@ -20,9 +20,9 @@ namespace hs {
 namespace {
 
 // The integer band of a height: truncated toward zero, sign dropped (so -0.9 and 0.9 share
-// band 0 with every height between them).
-int HeightBand(float y) {
-  return std::abs(static_cast<int>(y));
+// band 0 with every height between them). Worked in floats, so no height is out of range.
+float HeightBand(float y) {
+  return std::abs(std::trunc(y));
 }
 
 }  // namespace
@@ -220,7 +220,8 @@ void Zombie::ZombieFlip(float x) {
 
 void Zombie::CountPoolTime(float deltaTime) {
   poolTime -= deltaTime;
-  if (timeToPool && static_cast<int>(poolTime) == 0) ReturnToPool();
+  // Truncated toward zero it is 0 while -1 < poolTime < 1.
+  if (timeToPool && std::trunc(poolTime) == 0.0f) ReturnToPool();
 }
 
 void Zombie::ReturnToPool() {
