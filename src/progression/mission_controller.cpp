@@ -7,6 +7,8 @@
 #include "progression/asset_controller.hpp"
 #include "progression/mission_asset.hpp"
 #include "progression/save_game_controller.hpp"
+#include "screens/ui_game.hpp"
+#include "ui/ui_controller.hpp"
 #include "util/saturating_int.hpp"
 
 namespace hs {
@@ -76,7 +78,12 @@ void MissionController::UpdateMissionCounter(MissionType missionType, int amount
     _missionCompleteDuringGameplay = true;
   }
   RefreshCurrentMissionData();
-  // TODO(wire): UIGame::UpdateMissionInfo() then UIGame::FlairMissionInfo() on the HUD.
+  if (const UIController* screens = UIController::Instance) {
+    if (UIGame* hud = screens->UIGame()) {
+      hud->UpdateMissionInfo();
+      hud->FlairMissionInfo();
+    }
+  }
 }
 
 void MissionController::UpdateMissionGroupCounter(std::span<const MissionType> missionTypes,

@@ -50,7 +50,9 @@ class MissionController : public SingletonComponent<MissionController> {
   // completed current mission advances the chain.
   void Start() override;
 
-  // Advances one mission's counter when it is the live current mission (RULES).
+  // Advances one mission's counter when it is the live current mission (RULES); after an
+  // accepted change the HUD (the screen controller's game screen) rewrites and flashes its
+  // mission line.
   void UpdateMissionCounter(MissionType missionType, int amount, MissionCounterType counterType);
   // UpdateMissionCounter for each listed mission, in order.
   void UpdateMissionGroupCounter(std::span<const MissionType> missionTypes, int amount,
