@@ -27,6 +27,7 @@
 #include "player/joystick_controller.hpp"
 #include "player/player_controller.hpp"
 #include "scenes/engine_systems.hpp"
+#include "scenes/game_controllers.hpp"
 #include "scenes/run_bootstrap.hpp"
 #include "scenes/scene_registry.hpp"
 #include "util/settings.hpp"
@@ -46,8 +47,8 @@ std::string ShippedSettingsText() {
   return text.str();
 }
 
-// The real "Game" scene, registered and opened as the app does, on the headless loop with the
-// shipped settings and art, an in-memory data folder and silent audio.
+// The real "Game" scene, registered and opened as the app does (or its world half alone), on the
+// headless loop with the shipped settings and art, an in-memory data folder and silent audio.
 class GameScene : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -63,9 +64,52 @@ class GameScene : public ::testing::Test {
     services.settings = &settings;
     services.appInfo = &appInfo;
     services.designerDataFolder = std::string(HS_SOURCE_DIR) + "/assets/data";
+  }
+  // The real registration, run screens included.
+  void OpenGame() {
     RegisterScenes(engine, services);
     engine.Scenes().LoadScene(std::string(kGameSceneName));
     runner.Step();
+  }
+  // The world and its controllers alone, as before the run screens: the stand-in runs the runs.
+  void OpenWorldOnly() {
+    engine.Scenes().RegisterScene("Game", [this](Engine& e) {
+      BuildGameControllers(e, services);
+      BuildGameScene(e, services);
+    });
+    engine.Scenes().LoadScene("Game");
+    runner.Step();
+  }
+  // Runs until the death of a player left standing at the origin; false when it never comes.
+  // Checks on the way that zombies came ashore, the player was hurt, and the run went straight
+  // from live play to GameOver, once.
+  bool PlayUntilOverrun() {
+    bool ashore = false;
+    bool hurt = false;
+    int gameOvers = 0;
+    State before = World().GameState();
+    State beforeGameOver = before;
+    for (int frame = 0; frame < 120 * 60 && gameOvers == 0; ++frame) {
+      runner.Step();
+      for (Zombie* zombie : engine.FindObjectsOfType<Zombie>()) {
+        ashore = ashore || (zombie->Object().Position().y > -0.5f &&
+                            zombie->ZcurrentState() == Zombie::ZombieState::FollowPlayer);
+      }
+      hurt = hurt || Player().getHealth() < 150.0f;
+      const State now = World().GameState();
+      if (now == State::GameOver && before != State::GameOver) {
+        ++gameOvers;
+        beforeGameOver = before;
+      }
+      before = now;
+    }
+    EXPECT_TRUE(ashore);
+    EXPECT_TRUE(hurt);
+    EXPECT_EQ(beforeGameOver, State::GamePlaying);  // death goes straight to GameOver
+    Run(3.0f);
+    EXPECT_EQ(World().GameState(), State::GameOver);  // and stays there: once per death
+    EXPECT_FLOAT_EQ(Player().getHealth(), 150.0f);   // the reset between runs
+    return gameOvers == 1;
   }
 
   WorldController& World() { return *WorldController::Instance; }
@@ -97,48 +141,37 @@ class GameScene : public ::testing::Test {
   EngineSystems systems{engine};
 };
 
-TEST_F(GameScene, ARunStartsByItselfAndZombiesComeAshoreAndWearThePlayerDown) {
+TEST_F(GameScene, ARunStartsZombiesComeAshoreAndWearThePlayerDownToOneGameOver) {
+  OpenGame();
   ASSERT_NE(WorldController::Instance, nullptr);
+  ASSERT_TRUE(RunUntil(State::GamePlaying, 5.0f));
+  EXPECT_FLOAT_EQ(Player().getHealth(), 150.0f);
+  EXPECT_TRUE(PlayUntilOverrun());  // what follows a game over is the run screens' affair
+}
+
+TEST_F(GameScene, WithoutTheRunScreensTheStandInStartsARunAndAKeyPlaysAgain) {
+  OpenWorldOnly();
   EXPECT_EQ(World().GameState(), State::GameStartAnimation);
   ASSERT_TRUE(RunUntil(State::GamePlaying, 2.5f));
-  EXPECT_FLOAT_EQ(Player().getHealth(), 150.0f);
-
-  bool ashore = false;
-  bool hurt = false;
-  int gameOvers = 0;
-  State before = World().GameState();
-  State beforeGameOver = before;
-  for (int frame = 0; frame < 120 * 60 && gameOvers == 0; ++frame) {
-    runner.Step();
-    for (Zombie* zombie : engine.FindObjectsOfType<Zombie>()) {
-      ashore = ashore || (zombie->Object().Position().y > -0.5f &&
-                          zombie->ZcurrentState() == Zombie::ZombieState::FollowPlayer);
-    }
-    hurt = hurt || Player().getHealth() < 150.0f;
-    const State now = World().GameState();
-    if (now == State::GameOver && before != State::GameOver) {
-      ++gameOvers;
-      beforeGameOver = before;
-    }
-    before = now;
-  }
-  EXPECT_TRUE(ashore);
-  EXPECT_TRUE(hurt);
-  ASSERT_EQ(gameOvers, 1);
-  EXPECT_EQ(beforeGameOver, State::GamePlaying);  // death goes straight to GameOver
-  Run(3.0f);
-  EXPECT_EQ(World().GameState(), State::GameOver);  // and stays there: one game over per death
-  EXPECT_FLOAT_EQ(Player().getHealth(), 150.0f);  // the reset between runs
-
-  // The stand-in for the run screens starts the next run on a key.
+  ASSERT_TRUE(PlayUntilOverrun());
+  SceneObject* prompt = engine.FindObject("PlayAgain");
+  ASSERT_NE(prompt, nullptr);
   engine.PushInput(InputEvent::Key({.key = KeyCode::Return, .down = true}));
   runner.Step();
   EXPECT_EQ(World().GameState(), State::GameStartAnimation);
   EXPECT_EQ(engine.FindObjectOfType<RunBootstrap>()->RunsStarted(), 2);
+  EXPECT_FALSE(prompt->ActiveSelf());
   EXPECT_TRUE(RunUntil(State::GamePlaying, 2.5f));
 }
 
+TEST_F(GameScene, TheStandInStepsAsideForTheRunScreens) {
+  OpenGame();
+  Run(1.0f);
+  EXPECT_EQ(engine.FindObjectOfType<RunBootstrap>()->RunsStarted(), 0);
+}
+
 TEST_F(GameScene, TheCanvasHasTheStickTheThreeButtonsAndTheHealthRing) {
+  OpenGame();
   runner.Step();
   JoystickController* stick = JoystickController::Instance;
   ASSERT_NE(stick, nullptr);
@@ -160,7 +193,8 @@ TEST_F(GameScene, TheCanvasHasTheStickTheThreeButtonsAndTheHealthRing) {
 }
 
 TEST_F(GameScene, ButtonsActOnThePlayer) {
-  ASSERT_TRUE(RunUntil(State::GamePlaying, 2.5f));
+  OpenGame();
+  ASSERT_TRUE(RunUntil(State::GamePlaying, 5.0f));
   Find<Button>("FireButton")->Press();
   EXPECT_FALSE(Player().CanFire());
   runner.Step();
@@ -176,7 +210,8 @@ TEST_F(GameScene, ButtonsActOnThePlayer) {
 }
 
 TEST_F(GameScene, KeyboardSteeringWalksThePlayerAlongTheQuay) {
-  ASSERT_TRUE(RunUntil(State::GamePlaying, 2.5f));
+  OpenGame();
+  ASSERT_TRUE(RunUntil(State::GamePlaying, 5.0f));
   engine.PushInput(InputEvent::Axis({.x = -1.0f, .y = 0.0f}));
   Run(1.0f);
   EXPECT_NEAR(Player().Object().Position().x, -3.5f, 0.1f);
@@ -184,7 +219,8 @@ TEST_F(GameScene, KeyboardSteeringWalksThePlayerAlongTheQuay) {
 }
 
 TEST_F(GameScene, BoatsSailToTheirTargetsCarryingZombies) {
-  ASSERT_TRUE(RunUntil(State::GamePlaying, 2.5f));
+  OpenGame();
+  ASSERT_TRUE(RunUntil(State::GamePlaying, 5.0f));
   Player().setHealth(100000);  // the boats' trip outlasts a player left standing
   using Wave = WorldController::boatWaveType;
   for (Wave wave : {Wave::Single_Left, Wave::Single_Right, Wave::Single_Top}) {
@@ -206,6 +242,7 @@ TEST_F(GameScene, BoatsSailToTheirTargetsCarryingZombies) {
 }
 
 TEST_F(GameScene, TheCameraWidensOnNarrowScreensToKeepTheWholeQuay) {
+  OpenGame();
   Camera* camera = Camera::Main(engine);
   ASSERT_NE(camera, nullptr);
   runner.Step();
