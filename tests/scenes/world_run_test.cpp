@@ -25,6 +25,7 @@
 #include "platform/headless/silent_audio_backend.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "player/player_controller.hpp"
+#include "progression/game_controller.hpp"
 #include "progression/save_game_controller.hpp"
 #include "progression/save_game_data.hpp"
 #include "scenes/engine_systems.hpp"
@@ -118,6 +119,11 @@ class WorldRun : public ::testing::Test {
     return false;
   }
   int Score() const { return SaveGameController::Instance->SaveGameData().Score; }
+  // What the run-end screens do when they hand the field back to the world: game time runs
+  // again (the game-over and continue screens pause it).
+  static void ResumeTime() {
+    if (GameController* game = GameController::Instance) game->ResumeGame();
+  }
 
   MemoryStorage storage;
   OpenSslCrypto crypto;
@@ -205,6 +211,7 @@ TEST_F(WorldRun, BridgeZombiesComeAtZeroFiveAndTenSecondsAndOneFrameLaterAfterAG
   runner.Step();
   seen.clear();
   releases.clear();
+  ResumeTime();
   world->StartGame();
   ASSERT_TRUE(RunUntil([&] {
     watch();
@@ -222,6 +229,7 @@ TEST_F(WorldRun, AfterAGrantedContinueTheWaterScrollsBridgeZombiesArriveAndThePl
   runner.Step();
   ASSERT_EQ(world->GameState(), State::GameOver);
 
+  ResumeTime();
   world->UIGameContinuePassed();
   EXPECT_TRUE(engine.FindObjectsOfType<WaterMovement>().empty());
   ASSERT_TRUE(RunUntil([this] { return world->GameState() == State::GameContinuePlaying; }));
