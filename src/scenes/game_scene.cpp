@@ -169,9 +169,9 @@ Hud BuildHud(Engine& engine, const GameSceneConfig& config) {
   AddImage(heart.Object(), "icon_heart", false);
 
   hud.upperNotification =
-      &MakeLabel(canvasObject, "UpperNotification", {0.5f, 1.0f}, {0, -40}, {320, 30}, 20.0f);
+      &MakeLabel(canvasObject, "UpperNotification", {0.5f, 1.0f}, {0, -118}, {320, 30}, 20.0f);
   hud.lowerNotification =
-      &MakeLabel(canvasObject, "LowerNotification", {0.5f, 1.0f}, {0, -66}, {320, 24}, 14.0f);
+      &MakeLabel(canvasObject, "LowerNotification", {0.5f, 1.0f}, {0, -142}, {320, 24}, 14.0f);
   for (Text* label : {hud.upperNotification, hud.lowerNotification}) {
     label->SetColor(ColorExtension::HexToColor("#F0C04A").WithAlpha(0.0f));
   }
