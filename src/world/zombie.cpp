@@ -29,6 +29,10 @@ float HeightBand(float y) {
 
 void Zombie::Awake() {
   _anims = ComponentHandle<Animator>(Object().GetComponentInChildren<Animator>(true));
+  if (!_anims) {
+    LogStream::LogWarning("Zombie '" + Object().Name() +
+                          "' has no animator; its death animation cannot send it back.");
+  }
   Attack* attack = Object().GetComponentInChildren<Attack>(true);
   _attack = ComponentHandle<Attack>(attack);
   if (attack != nullptr) {
