@@ -41,10 +41,19 @@ void Autoplayer::RunStage(Engine& engine) {
     return;
   }
   if (_overSince < 0) _overSince = _frame;
-  if (_frame - _overSince >= kPlayAgainDelay) {
+  if (_frame - _overSince < kPlayAgainDelay) return;
+  _overSince = _frame;  // try again later if nothing landed
+  const std::string_view screen = _probe.Screen();
+  if (screen == "GameContinue") {
+    AnswerContinueOffer();
+  } else {
     PressPlayAgain();
-    _overSince = _frame;  // press again later if that did not start a run
   }
+}
+
+void Autoplayer::AnswerContinueOffer() {
+  const bool accept = _continueOffers % kContinueEvery == kContinueEvery - 1;
+  if (Click(accept ? kContinueYesButton : kContinueNoButton)) ++_continueOffers;
 }
 
 void Autoplayer::PlayLive(PlayerController& player) {
@@ -98,11 +107,14 @@ bool Autoplayer::Click(std::string_view path) {
 }
 
 void Autoplayer::PressPlayAgain() {
-  // TODO(wire): click the game-over screen's play-again button through the event system once
-  // the run screens exist; until then the Game scene starts a run again on any key.
-  _engine.PushInput(InputEvent::Key({.key = KeyCode::Return, .down = true}));
-  _engine.PushInput(InputEvent::Key({.key = KeyCode::Return, .down = false}));
-  ++_playAgainPresses;
+  if (_probe.Screen().empty()) {
+    // No screens in this scene: its stand-in starts a run again on any key.
+    _engine.PushInput(InputEvent::Key({.key = KeyCode::Return, .down = true}));
+    _engine.PushInput(InputEvent::Key({.key = KeyCode::Return, .down = false}));
+    ++_playAgainPresses;
+    return;
+  }
+  if (_probe.Screen() == "GameOver" && Click(kPlayAgainButton)) ++_playAgainPresses;
 }
 
 }  // namespace hs

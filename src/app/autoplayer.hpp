@@ -7,8 +7,11 @@
 //     coin; clicks the attack button whenever a zombie is within kSwingReach and the last swing
 //     is kSwingInterval frames old; clicks the fire button whenever the gun is charged and a
 //     zombie is on the field;
-//   - kPlayAgainDelay frames after a run ended in GameOver: presses play again (a key press,
-//     which the Game scene takes as "play again" until the run screens exist).
+//   - once a run has ended: on the continue offer, declines it (kContinueNoButton; every
+//     kContinueEvery-th offer it accepts instead, kContinueYesButton); on the game-over screen it
+//     presses play again (kPlayAgainButton); with no screens in the scene, a key press (the
+//     Game scene's stand-in takes any key as "play again"). Each kPlayAgainDelay frames after
+//     the screen came up, and again every kPlayAgainDelay frames until the click lands.
 // Every choice follows from the game's state, so a bot run is as deterministic as a script.
 //
 // Allocation-free per frame once warm.
@@ -33,6 +36,10 @@ class Autoplayer : public IFrameStage {
   static constexpr int kPlayAgainDelay = 90;   // frames after a game over before pressing play
   static constexpr std::string_view kAttackButton = "Canvas/AttackButton";
   static constexpr std::string_view kFireButton = "Canvas/FireButton";
+  static constexpr std::string_view kContinueNoButton = "UIGameContinue/Content/Panel/No";
+  static constexpr std::string_view kContinueYesButton = "UIGameContinue/Content/Panel/Yes";
+  static constexpr std::string_view kPlayAgainButton = "UIGameOver/Content/Panel/PlayAgain";
+  static constexpr int kContinueEvery = 3;
 
   // Adds itself to the engine's Input stage; removes itself when destroyed.
   Autoplayer(Engine& engine, const GameProbe& probe);
@@ -45,12 +52,14 @@ class Autoplayer : public IFrameStage {
   int Swings() const { return _swings; }
   int Shots() const { return _shots; }
   int PlayAgainPresses() const { return _playAgainPresses; }
+  int ContinueOffers() const { return _continueOffers; }
 
  private:
   void PlayLive(PlayerController& player);
   void Steer(Vector2 axis);
   bool Click(std::string_view path);
   void PressPlayAgain();
+  void AnswerContinueOffer();
 
   Engine& _engine;
   const GameProbe& _probe;
@@ -64,6 +73,7 @@ class Autoplayer : public IFrameStage {
   int _swings = 0;
   int _shots = 0;
   int _playAgainPresses = 0;
+  int _continueOffers = 0;
 };
 
 }  // namespace hs

@@ -8,7 +8,9 @@
 #include "progression/game_controller.hpp"
 #include "progression/mission_controller.hpp"
 #include "progression/save_game_controller.hpp"
+#include "ui/ui_controller.hpp"
 #include "world/coin.hpp"
+#include "world/pool_controller.hpp"
 #include "world/world_controller.hpp"
 #include "world/zombie.hpp"
 
@@ -51,8 +53,15 @@ std::string_view GameProbe::State() const {
 }
 
 std::string_view GameProbe::Screen() const {
-  // TODO(wire): the top screen's type from UIController once the run screens exist.
-  return {};
+  const UIController* ui = UIController::Instance;
+  return ui != nullptr ? UIController::UITypeName(ui->ActiveUI()) : std::string_view();
+}
+
+void GameProbe::ScreenStack(std::vector<std::string_view>& out) const {
+  out.clear();
+  const UIController* ui = UIController::Instance;
+  if (ui == nullptr) return;
+  for (UIController::UIType type : ui->UIStack()) out.push_back(UIController::UITypeName(type));
 }
 
 std::optional<GameProbe::Record> GameProbe::Progress() const {
@@ -115,6 +124,20 @@ void GameProbe::Zombies(std::vector<ZombieView>& out) const {
                    .hp = z->Health(),
                    .alive = !z->IsDead() && z->Health() > 0.0f &&
                             position.x > kOffFieldX});
+  }
+}
+
+void GameProbe::PoolSizes(std::vector<PoolSize>& out) const {
+  out.clear();
+  const PoolController* pools = PoolController::Instance;
+  if (pools == nullptr) return;
+  using Type = PoolController::PoolType;
+  for (Type type : {Type::Text, Type::Coin, Type::Boat, Type::Zombie, Type::IngameCoin,
+                    Type::Bullet, Type::WaterBackground}) {
+    if (const PoolData* data = pools->FindPool(type)) {
+      out.push_back({.pool = PoolController::PoolTypeName(type),
+                     .objects = static_cast<int>(data->PooledObjectList.size())});
+    }
   }
 }
 

@@ -52,8 +52,11 @@ class GameProbe {
 
   // The run's game state by name ("GamePlaying"); empty without a run world.
   std::string_view State() const;
-  // The screen on top ("Game", "UIGameOver"); empty while no screen controller exists.
+  // The screen on top ("Game", "GameOver"); empty while no screen controller exists.
   std::string_view Screen() const;
+  // The screen stack, bottom first, as screen names ("Display", "Game", ...); `out` is replaced
+  // (empty without a screen controller).
+  void ScreenStack(std::vector<std::string_view>& out) const;
   std::optional<Record> Progress() const;
   struct Hero {
     float health = 0.0f;
@@ -68,6 +71,12 @@ class GameProbe {
   std::optional<Mission> CurrentMission() const;
   // The zombies on the field (active in hierarchy), in hierarchy order; `out` is replaced.
   void Zombies(std::vector<ZombieView>& out) const;
+  struct PoolSize {
+    std::string_view pool;  // "Zombie"
+    int objects = 0;        // every object the pool has made (pools never shrink)
+  };
+  // The object pools in their fixed order; `out` is replaced (empty without a pool controller).
+  void PoolSizes(std::vector<PoolSize>& out) const;
   int CoinsOnField() const;
   // Where the coins on the field are; `out` is replaced.
   void CoinPositions(std::vector<Vector3>& out) const;

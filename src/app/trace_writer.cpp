@@ -37,6 +37,9 @@ Status TraceWriter::Open(const std::string& path, int every) {
   _buffer.clear();
   _buffer.reserve(kBufferBytes);
   _zombies.reserve(256);
+  _screens.reserve(32);
+  _pools.reserve(16);
+  _screensNow.reserve(32);
   _writeFailed = false;
   _lastWrittenFrame = -1;
   return {};
@@ -115,10 +118,23 @@ void TraceWriter::EndFrame(Engine& engine, const GameProbe& probe, bool force) {
     EndLine();
     _lastState = state;
   }
+  ReportScreenChanges(probe);
   if ((force || _frame % _every == 0) && _frame != _lastWrittenFrame) {
     WriteFrameLine(engine, probe);
     _lastWrittenFrame = _frame;
   }
+}
+
+void TraceWriter::ReportScreenChanges(const GameProbe& probe) {
+  probe.ScreenStack(_screensNow);
+  std::size_t common = 0;
+  while (common < _screens.size() && common < _screensNow.size() &&
+         _screens[common] == _screensNow[common]) {
+    ++common;
+  }
+  for (std::size_t i = _screens.size(); i > common; --i) ScreenChange("pop", _screens[i - 1]);
+  for (std::size_t i = common; i < _screensNow.size(); ++i) ScreenChange("push", _screensNow[i]);
+  _screens.swap(_screensNow);
 }
 
 void TraceWriter::WriteFrameLine(Engine& engine, const GameProbe& probe) {
@@ -150,6 +166,12 @@ void TraceWriter::WriteFrameLine(Engine& engine, const GameProbe& probe) {
     _line.EndArray();
     _line.Key("coins_on_field").Int(probe.CoinsOnField());
     _line.Key("bullets").Int(probe.BulletsFlying());
+  }
+  probe.PoolSizes(_pools);
+  if (!_pools.empty()) {
+    _line.Key("pools").BeginObject();
+    for (const GameProbe::PoolSize& p : _pools) _line.Key(p.pool).Int(p.objects);
+    _line.EndObject();
   }
   if (auto mission = probe.CurrentMission()) {
     _line.Key("mission").BeginObject().Key("current").String(mission->current);

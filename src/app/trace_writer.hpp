@@ -57,8 +57,10 @@ class TraceWriter {
   void Analytics(std::string_view name);
   void ScreenChange(std::string_view action, std::string_view screen);
 
-  // After frame n: a "state" event when the game state changed, then the frame line when n is
-  // a multiple of `every` (or `force`).
+  // After frame n: a "state" event when the game state changed, "screen" events for the
+  // screens the stack lost ("pop", top first) and gained ("push") since the last frame, then the
+  // frame line when n is a multiple of `every` (or `force`). Both are seen at the frame's end: a
+  // state passed through, or a screen pushed and popped, within one frame does not show.
   void EndFrame(Engine& engine, const GameProbe& probe, bool force = false);
 
   // Writes what is buffered and closes the file; an error when any write failed.
@@ -81,7 +83,12 @@ class TraceWriter {
   int _lastWrittenFrame = -1;
   bool _writeFailed = false;
   std::string_view _lastState;  // points into a static name table
+  void ReportScreenChanges(const GameProbe& probe);
+
   std::vector<GameProbe::ZombieView> _zombies;
+  std::vector<GameProbe::PoolSize> _pools;
+  std::vector<std::string_view> _screens;      // the stack at the end of the last frame
+  std::vector<std::string_view> _screensNow;  // names point into a static table
 };
 
 }  // namespace hs

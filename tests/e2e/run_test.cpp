@@ -1,8 +1,11 @@
-// A run through the real binary, read back from its trace: start, game over and play again;
+// A run through the real binary, read back from its trace: start, game over and play again,
+// the continue offer;
 // the joystick; the difficulty ramp against the kills; the bridge spawner's schedule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,10 @@ std::vector<std::string> StateChanges(const GameRun& run) {
   return to;
 }
 
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
 const Json* FrameLine(const std::vector<Json>& frames, int frame) {
   for (const Json& f : frames) {
     if (f["frame"] == frame) return &f;
@@ -24,16 +31,63 @@ const Json* FrameLine(const std::vector<Json>& frames, int frame) {
   return nullptr;
 }
 
-TEST(Run, StartsByItselfEndsInGameOverAndAKeyPlaysAgain) {
+// The frame in which `screen` was first pushed, or 0.
+int FirstPush(const GameRun& run, const std::string& screen) {
+  for (const Json& e : run.Events("screen")) {
+    if (e["action"] == "push" && e["type"] == screen) return e["frame"].get<int>();
+  }
+  return 0;
+}
+
+void NoErrorLines(const GameRun& run) {
+  EXPECT_EQ(run.summary["errors"], 0) << run.err;
+  for (const Json& log : run.Events("log")) {
+    EXPECT_NE(log["level"], "error") << log.dump();
+    EXPECT_NE(log["level"], "exception") << log.dump();
+  }
+}
+
+// The frame the continue offer of the first run comes up in, found by a run with no input: the
+// scripts below are the same until then, so their runs reach it in the same frame.
+int ContinueOfferFrame() {
   testing::TempFolder folder;
-  GameRun run = RunGame(folder, {"--headless", "--frames", "2400", "--seed", "4", "--trace-every",
-                                 "10", "--script", E2eFile("play_again.jsonl")});
+  GameRun run = RunGame(folder, {"--headless", "--frames", "1500", "--seed", "4"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const int frame = FirstPush(run, "GameContinue");
+  EXPECT_GT(frame, 0) << "standing still, the player is worn down within 25 s";
+  return frame;
+}
+
+TEST(Run, FromLaunchToGameOverAndPlayAgain) {
+  const int offer = ContinueOfferFrame();
+  ASSERT_GT(offer, 0);
+  testing::TempFolder folder;
+  const std::string script = folder.Path() + "/script.jsonl";
+  const int decline = offer + 60;  // the "No" button shows after 0.7 s
+  const int again = decline + 60;
+  WriteFile(script, "{\"frame\": " + std::to_string(decline) +
+                        ", \"click\": \"UIGameContinue/Content/Panel/No\"}\n"
+                        "{\"frame\": " + std::to_string(again) +
+                        ", \"click\": \"UIGameOver/Content/Panel/PlayAgain\"}\n");
+  GameRun run = RunGame(folder, {"--headless", "--frames", std::to_string(again + 300), "--seed",
+                                 "4", "--trace-every", "10", "--script", script});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> changes = StateChanges(run);
   const std::vector<std::string> expected{"GameNotPlaying", "GameStartAnimation", "GamePlaying",
                                           "GameOver", "GameStartAnimation", "GamePlaying"};
-  ASSERT_GE(changes.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(changes.begin(), changes.begin() + 6), expected);
+  EXPECT_EQ(StateChanges(run), expected);
+  std::vector<std::string> screens;
+  for (const Json& e : run.Events("screen")) {
+    screens.push_back(std::to_string(e["frame"].get<int>()) + " " + e["action"].get<std::string>() +
+                      " " + e["type"].get<std::string>());
+  }
+  const std::string o = std::to_string(offer);
+  const std::string d = std::to_string(decline);
+  const std::string a = std::to_string(again);
+  ASSERT_GE(screens.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(screens.end() - 5, screens.end()),
+            (std::vector<std::string>{o + " push GameContinue", d + " pop GameContinue",
+                                      d + " push GameOver", a + " pop GameOver",
+                                      a + " push Game"}));
 
   float lowestHealth = 150.0f;
   for (const Json& f : run.Frames()) {
@@ -43,12 +97,38 @@ TEST(Run, StartsByItselfEndsInGameOverAndAKeyPlaysAgain) {
   int hits = 0;
   for (const Json& s : run.Events("sound")) hits += s["name"] == "PlayerHit" ? 1 : 0;
   EXPECT_GT(hits, 0);
+  EXPECT_EQ(run.summary["runs"], 2);
+  EXPECT_EQ(run.summary["game_overs"], 1);
+  EXPECT_EQ(run.summary["ui"], "Game");
   EXPECT_GT(run.summary["saves"].get<int>(), 0);
-  EXPECT_EQ(run.summary["errors"], 0) << run.err;
-  for (const Json& log : run.Events("log")) {
-    EXPECT_NE(log["level"], "error") << log.dump();
-    EXPECT_NE(log["level"], "exception") << log.dump();
+  NoErrorLines(run);
+}
+
+TEST(Run, AContinueBringsThePlayerBackOnceThenTheRunEnds) {
+  const int offer = ContinueOfferFrame();
+  ASSERT_GT(offer, 0);
+  testing::TempFolder folder;
+  const std::string script = folder.Path() + "/script.jsonl";
+  const int accept = offer + 30;
+  WriteFile(script, "{\"frame\": " + std::to_string(accept) +
+                        ", \"click\": \"UIGameContinue/Content/Panel/Yes\"}\n");
+  GameRun run = RunGame(folder, {"--headless", "--frames", std::to_string(accept + 1500),
+                                 "--seed", "4", "--trace-every", "10", "--script", script});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> expected{"GameNotPlaying", "GameStartAnimation", "GamePlaying",
+                                          "GameOver", "GameContinueAnimation",
+                                          "GameContinuePlaying", "GameOver"};
+  EXPECT_EQ(StateChanges(run), expected);
+  int offers = 0;
+  for (const Json& e : run.Events("screen")) offers += e["type"] == "GameContinue" && e["action"] == "push";
+  EXPECT_EQ(offers, 1) << "one continue per run";
+  EXPECT_GT(FirstPush(run, "GameOver"), accept) << "the second death ends on the game-over screen";
+  bool healed = false;
+  for (const Json& f : run.Frames()) {
+    healed = healed || (f.value("state", "") == "GameContinuePlaying" && f["health"] == 150);
   }
+  EXPECT_TRUE(healed) << "the continue starts with full health";
+  NoErrorLines(run);
 }
 
 TEST(Run, TheJoystickSteersThePlayer) {

@@ -1,0 +1,143 @@
+// Steady-state frames of the real game allocate nothing: the Game scene run after run, played
+// by the autoplayer (steering, sword, fire, the continue offer, play again: the same every time
+// for the same seed), its trace written, counted over 10,000 frames after a warm-up that has
+// been through every screen of a run once. Global operator new is counted by bench/allocation_counter.cpp.
+//
+// Four kinds of frame are events rather than steady state, and are counted and reported apart:
+// a frame that writes the save record (the record's text is built anew for every save), a frame
+// that shows or hides a screen, a frame in which a pool grows, and a frame that brings more zombies, coins and bullets onto the field
+// than any frame before (lists sized by what they held, such as the draw list and the children
+// of the world's object, may grow then, once; pools and lists never shrink).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "allocation_counter.hpp"
+#include "app/asset_paths.hpp"
+#include "app/game_probe.hpp"
+#include "app/headless_game.hpp"
+#include "app/testing_port.hpp"
+#include "app/launch_options.hpp"
+#include "app/settings_loader.hpp"
+#include "platform/headless/memory_storage.hpp"
+#include "support/temp_folder.hpp"
+
+namespace hs {
+namespace {
+
+constexpr int kWarmUpFrames = 4000;
+constexpr int kCountedFrames = 10000;
+
+TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
+  testing::TempFolder folder;
+  LaunchOptions options;
+  options.headless = true;
+  options.frames = kWarmUpFrames + kCountedFrames;
+  options.seed = 20261222;
+  options.bot = true;
+  options.trace = folder.Path() + "/trace.jsonl";
+  options.traceEvery = 1;
+  const AssetPaths assets = FindAssetPaths("", "");
+  Result<Settings> settings = LoadSettings(options, assets);
+  ASSERT_TRUE(settings) << settings.Message();
+  MemoryStorage storage;
+  HeadlessGame game(options, settings.Value(), assets, storage);
+  ASSERT_TRUE(game.Start());
+  for (int i = 0; i < kWarmUpFrames; ++i) ASSERT_TRUE(game.Step());
+
+  struct Costly {
+    int frame;
+    std::uint64_t allocations;
+  };
+  std::vector<Costly> costly;  // steady frames that allocated
+  costly.reserve(kCountedFrames);
+  std::vector<GameProbe::PoolSize> pools;
+  pools.reserve(16);
+  std::vector<GameProbe::ZombieView> zombies;
+  zombies.reserve(512);
+  auto onField = [&] {
+    const GameProbe& probe = *game.Port().Probe();
+    probe.Zombies(zombies);
+    return static_cast<int>(zombies.size()) + probe.CoinsOnField() + probe.BulletsFlying();
+  };
+  int peak = onField();
+  std::vector<std::string_view> stack;
+  stack.reserve(1024);
+  auto screens = [&] {
+    game.Port().Probe()->ScreenStack(stack);
+    return std::pair<std::size_t, std::string_view>(stack.size(),
+                                                    stack.empty() ? "" : stack.back());
+  };
+  auto screensBefore = screens();
+  auto poolObjects = [&] {
+    game.Port().Probe()->PoolSizes(pools);
+    int n = 0;
+    for (const GameProbe::PoolSize& p : pools) n += p.objects;
+    return n;
+  };
+  std::uint64_t steady = 0;
+  std::uint64_t inSaveFrames = 0;
+  std::uint64_t inGrowthFrames = 0;
+  std::uint64_t inPeakFrames = 0;
+  std::uint64_t inScreenFrames = 0;
+  int screenFrames = 0;
+  int saveFrames = 0;
+  int growthFrames = 0;
+  int peakFrames = 0;
+  int objectsBefore = poolObjects();
+  for (int i = 0; i < kCountedFrames; ++i) {
+    const int savesBefore = game.Port().Saves();
+    const std::uint64_t before = bench::AllocationCount();
+    const Status s = game.Step();
+    const std::uint64_t used = bench::AllocationCount() - before;
+    ASSERT_TRUE(s) << s.Message();
+    const int objectsNow = poolObjects();
+    const int fieldNow = onField();
+    const auto screensNow = screens();
+    if (game.Port().Saves() != savesBefore) {
+      ++saveFrames;
+      inSaveFrames += used;
+    } else if (screensNow != screensBefore) {
+      ++screenFrames;
+      inScreenFrames += used;
+    } else if (objectsNow != objectsBefore) {
+      ++growthFrames;
+      inGrowthFrames += used;
+    } else if (fieldNow > peak) {
+      ++peakFrames;
+      inPeakFrames += used;
+    } else {
+      steady += used;
+      if (used > 0) costly.push_back({game.Frame(), used});
+    }
+    objectsBefore = objectsNow;
+    screensBefore = screensNow;
+    if (fieldNow > peak) peak = fieldNow;
+  }
+  std::printf("steady frames: %d, allocations in them: %llu\n"
+              "frames that saved: %d, allocations in them: %llu\n"
+              "frames that showed or hid a screen: %d, allocations in them: %llu\n"
+              "frames in which a pool grew: %d, allocations in them: %llu\n"
+              "frames with a new peak on the field (%d objects at most): %d, allocations: %llu\n",
+              kCountedFrames - saveFrames - screenFrames - growthFrames - peakFrames,
+              static_cast<unsigned long long>(steady), saveFrames,
+              static_cast<unsigned long long>(inSaveFrames), screenFrames,
+              static_cast<unsigned long long>(inScreenFrames), growthFrames,
+              static_cast<unsigned long long>(inGrowthFrames), peak, peakFrames,
+              static_cast<unsigned long long>(inPeakFrames));
+  std::string where;
+  for (std::size_t i = 0; i < costly.size() && i < 20; ++i) {
+    where += " frame " + std::to_string(costly[i].frame) + ": " +
+             std::to_string(costly[i].allocations) + ";";
+  }
+  EXPECT_EQ(steady, 0u) << costly.size() << " steady frames allocated, first ones:" << where;
+  ASSERT_TRUE(game.Finish());
+}
+
+}  // namespace
+}  // namespace hs
