@@ -30,6 +30,7 @@ using UIType = UIController::UIType;
 constexpr const char* kTextHex = "#FFFFFFFF";
 constexpr const char* kGoldHex = "#F0C04AFF";
 constexpr const char* kShadeHex = "#0D0A1499";  // the shared background: night blue, 60 %
+constexpr const char* kBarHex = "#5CC04CFF";
 constexpr const char* kMissionCompleteText = "Mission Complete!";
 
 SpriteId Sprite(const char* name) { return SpriteLibrary::Shared().Find(name); }
@@ -112,14 +113,14 @@ Hud BuildHud(SceneObject& canvas, const PlatformServices& services) {
                           {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {8, 1},
                            .sizeDelta = {-16, 0}});
 
-  Image& coinPanel = Panel(*content, "Coins", "panel_dark", At({1.0f, 1.0f}, {-40, -6}, {84, 26}));
+  Image& coinPanel = Panel(*content, "Coins", "panel_dark", At({1.0f, 1.0f}, {-8, -6}, {84, 26}));
   Icon(coinPanel.Object(), "Coin", "icon_coin", At({0.0f, 0.5f}, {6, 0}, {14, 14}));
   Text& coinText = Label(coinPanel.Object(), "Text", "0", 14.0f, TextAlignment::MiddleRight,
                          {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {4, 1},
                           .sizeDelta = {-24, 0}});
 
   Button& pause = TextButton(*content, "Pause", "button_blue", "", "icon_pause",
-                             At({1.0f, 1.0f}, {-8, -6}, {26, 26}));
+                             At({1.0f, 1.0f}, {-98, -6}, {26, 26}));
   if (SceneObject* icon = pause.Object().FindChild("Icon")) {
     icon->Rect()->Configure(At({0.5f, 0.5f}, {0, 1}, {14, 14}));
   }
@@ -173,10 +174,14 @@ UIGameContinue& BuildContinue(SceneObject& canvas, const PlatformServices& servi
   Label(p, "Hint", "Watch a video to keep playing", 10.0f, TextAlignment::MiddleCenter,
         At({0.5f, 1.0f}, {0, -38}, {200, 14}));
   Image& barBack = Panel(p, "Bar", "bar_back", At({0.5f, 0.5f}, {0, 4}, {180, 14}));
-  Image& barFill = Icon(barBack.Object(), "Fill", "bar_fill", Stretch());
-  barFill.Object().Rect()->Configure({.anchorMin = {0, 0}, .anchorMax = {1, 1},
-                                      .sizeDelta = {-4, -4}});
-  barFill.SetPreserveAspect(false);
+  // A solid fill in the bar art's green: a stretched sprite would smear its outline.
+  Image& barFill = RectTransform::Create(barBack.Object(), "Fill",
+                                         {.anchorMin = {0, 0}, .anchorMax = {1, 1},
+                                          .sizeDelta = {-6, -6}})
+                       .Object()
+                       .AddComponent<Image>();
+  barFill.SetColor(Hex(kBarHex));
+  barFill.SetRaycastTarget(false);
   barFill.SetType(Image::Type::Filled);
   barFill.SetFillMethod(Image::FillMethod::Horizontal);
   barFill.SetFillOrigin(FillOrigin::Left);
@@ -211,7 +216,6 @@ UIGameOver& BuildGameOver(SceneObject& canvas, RuntimePlatform platform) {
   SceneObject& p = panel.Object();
   Label(p, "Title", "Game Over", 22.0f, TextAlignment::MiddleCenter,
         At({0.5f, 1.0f}, {0, -12}, {210, 28}), kGoldHex).SetBold(true);
-  Icon(p, "Trophy", "icon_trophy", At({0.5f, 0.5f}, {-92, 4}, {16, 16}));
   Text& score = Label(p, "Score", "Score: 0", 16.0f, TextAlignment::MiddleCenter,
                       At({0.5f, 0.5f}, {0, 20}, {200, 22}));
   Text& highScore = Label(p, "HighScore", "High Score: 0", 13.0f, TextAlignment::MiddleCenter,
