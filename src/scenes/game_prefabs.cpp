@@ -41,24 +41,23 @@ SceneObject& MakeRoot(Engine& engine, SceneObject* parent, const char* name) {
   return parent != nullptr ? parent->CreateChild(name) : engine.CreateObject(name, nullptr);
 }
 
-// A one-state looping clip over `frames`, built once per key. Null (logged) when it cannot be
-// built, e.g. when the art is missing.
+// A one-state looping clip over `frames`, built once per key (sprite ids stay valid for the
+// process). Null (logged) when it cannot be built, e.g. when the art is missing; that is not
+// remembered, so art loaded later is picked up.
 std::shared_ptr<const AnimatorController> LoopOver(const std::string& key,
                                                    std::vector<std::string> frames,
                                                    float frameSeconds) {
   static std::map<std::string, std::shared_ptr<const AnimatorController>> built;
   if (auto it = built.find(key); it != built.end()) return it->second;
-  std::shared_ptr<const AnimatorController> controller;
   const float length = frameSeconds * static_cast<float>(frames.size());
   auto result = AnimatorController::Build(
       {.states = {{.name = "Loop", .length = length, .loop = true, .frames = std::move(frames)}}});
-  if (result) {
-    controller = result.Value();
-  } else {
+  if (!result) {
     LogStream::LogError("Looping clip \"" + key + "\": " + result.Message());
+    return nullptr;
   }
-  built.emplace(key, controller);
-  return controller;
+  built.emplace(key, result.Value());
+  return result.Value();
 }
 
 // A loop over "<prefix>0", "<prefix>1", ... as far as the library has them.

@@ -227,9 +227,8 @@ void BuildHarbour(Engine& engine, const GameSceneConfig& config) {
   middle.SetDrawMode(SpriteRenderer::DrawMode::Tiled);
   middle.SetSize({11.4f, 3.5f});
   PlaceSprite(harbour, "QuayRight", "quay_right", {7.7f, -0.5f}, kQuayLayer);
-  SceneObject& foam = GamePrefabs::WaterStrip(harbour, "Foam", "water_foam_", {-8.0f, -1.12f},
-                                              {16.0f, 0.25f}, kQuayLayer);
-  (void)foam;
+  GamePrefabs::WaterStrip(harbour, "Foam", "water_foam_", {-8.0f, -1.12f}, {16.0f, 0.25f},
+                          kQuayLayer);
   SpriteRenderer& bridge = PlaceSprite(harbour, "Bridge", "bridge", {0.0f, 2.3f}, kQuayLayer, 1);
   bridge.Object().AddComponent<Bridge>();
 
