@@ -7,6 +7,7 @@
 #include "scenes/game_controllers.hpp"
 #include "scenes/game_scene.hpp"
 #include "scenes/loading_scene.hpp"
+#include "scenes/run_screens.hpp"
 
 namespace hs {
 
@@ -17,8 +18,8 @@ void RegisterScenes(Engine& engine, const PlatformServices& services) {
   engine.Scenes().RegisterScene(std::string(kGameSceneName), [&services](Engine& e) {
     BuildGameControllers(e, services);
     BuildGameScene(e, services);
-    // TODO(wire): the run screens (UIController, HUD, continue and game-over screens) once
-    // they exist.
+    // The run screens go on the in-game canvas, above its controls; they start the runs.
+    if (SceneObject* canvas = e.FindObject("Canvas")) BuildRunScreens(e, *canvas, services);
   });
 }
 
