@@ -202,6 +202,19 @@ TEST_F(Joystick, DisabledItReadsZeroAndReEnabledItWaitsForTheNextTouch) {
   EXPECT_FLOAT_EQ(stick->GetXAxis(), 0.75f);
 }
 
+TEST_F(Joystick, WhileTheGameIsPausedTheStickIsFrozenInItsLastState) {
+  Ready();
+  Touch({30, 0});
+  engine.GetTime().SetTimeScale(0.0f);
+  Lift();
+  EXPECT_FLOAT_EQ(stick->GetXAxis(), 0.5f);
+  Touch({0, 45});
+  EXPECT_FLOAT_EQ(stick->GetXAxis(), 0.5f);
+  engine.GetTime().SetTimeScale(1.0f);
+  runner.Step();
+  EXPECT_FLOAT_EQ(stick->GetYAxis(), 0.75f);
+}
+
 TEST_F(Joystick, AZeroKnobRadiusTakesTheUnitVectorAndNeverGivesNaN) {
   Ready({.knobMovementRadius = 0.0f});
   Touch({0, 0});
