@@ -2,6 +2,7 @@
 // the one-line messages, the trace's frame lines.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -86,6 +87,22 @@ TEST(HeadlessRun, TheSameSeedAndScriptGiveTheSameTrace) {
   ASSERT_EQ(second.exitCode, 0) << second.err;
   EXPECT_FALSE(first.traceText.empty());
   EXPECT_EQ(first.traceText, second.traceText);
+}
+
+// The window loop with a script: on SDL's display-less driver, frame N is the same scripted
+// moment as headless (fixed step), the trace is written and the screenshot taken.
+TEST(WindowRun, AScriptedScreenshotTracesTheSameFramesAsHeadless) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  testing::TempFolder folder;
+  const std::string shot = folder.Path() + "/shot.png";
+  GameRun run = RunGame(folder, {"--software", "--frames", "40", "--seed", "2", "--screenshot",
+                                 shot, "--script", E2eFile("touches_and_keys.jsonl")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(ReadWhole(shot).empty());
+  const std::vector<Json> frames = run.Frames();
+  ASSERT_EQ(frames.size(), 40u);
+  EXPECT_NEAR(frames.back()["t"].get<double>(), 40.0 / 60.0, 1e-4);
 }
 
 }  // namespace
