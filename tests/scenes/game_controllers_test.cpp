@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -29,9 +30,11 @@
 #include "progression/mission_controller.hpp"
 #include "progression/save_game_codec.hpp"
 #include "progression/save_game_controller.hpp"
+#include "screens/ui_game.hpp"
 #include "scenes/engine_systems.hpp"
 #include "scenes/scene_registry.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/ui_controller.hpp"
 #include "util/settings.hpp"
 #include "world/fairness_controller.hpp"
 
@@ -56,6 +59,26 @@ AudioClip Clip(const std::string& name, float seconds) {
                       0.0f);
   return clip;
 }
+
+// The silent backend, remembering every clip it was asked to start.
+class RecordingBackend final : public IAudioBackend {
+ public:
+  void LoadClip(AudioClipId id, const AudioClip& clip) override { _silent.LoadClip(id, clip); }
+  VoiceId Start(AudioClipId id, const VoiceParams& params) override {
+    started.push_back(id);
+    return _silent.Start(id, params);
+  }
+  void Update(VoiceId voice, const VoiceParams& params) override { _silent.Update(voice, params); }
+  void Stop(VoiceId voice) override { _silent.Stop(voice); }
+  bool IsPlaying(VoiceId voice) const override { return _silent.IsPlaying(voice); }
+  void SetPaused(bool paused) override { _silent.SetPaused(paused); }
+  void Advance(float realSeconds) override { _silent.Advance(realSeconds); }
+
+  std::vector<AudioClipId> started;
+
+ private:
+  SilentAudioBackend _silent;
+};
 
 // One game process over a data folder that outlives it: the app's services, short silent clips
 // under the names of the shipped audio table, and the scenes as the app registers them.
@@ -91,6 +114,11 @@ class GameProcess {
     GetEngine().Scenes().LoadScene(scene);
     Step();
   }
+  // How often the clip of that name was started so far.
+  int TimesStarted(std::string_view clip) const {
+    const AudioClipId id = _audio.FindClip(clip);
+    return static_cast<int>(std::count(_backend.started.begin(), _backend.started.end(), id));
+  }
   template <class T>
   int Count() {
     return static_cast<int>(GetEngine().FindObjectsOfType<T>(true).size());
@@ -112,7 +140,7 @@ class GameProcess {
 
   PosixStorage _storage;
   OpenSslCrypto _crypto;
-  SilentAudioBackend _backend;
+  RecordingBackend _backend;
   Audio _audio;
   Settings _settings;
   AppInfo _appInfo;
@@ -245,6 +273,30 @@ TEST_F(GameControllersTest, PlaylistMovesOnToTheSecondTrackAndBackOnTheSilentBac
   audio->PlaySoundEffect(SoundEffectType::ZombieHit);
   ASSERT_EQ(audio->SoundEffectSourceCount(), 1);
   EXPECT_TRUE(audio->SoundEffectSource(0)->IsPlaying());
+}
+
+TEST_F(GameControllersTest, FivePointsCompleteTheFirstMissionOnceAndTheHudPlaysItsSound) {
+  GameProcess& game = Launch();
+  game.Open(kGameSceneName);
+  game.RunSeconds(0.5f);  // the screen controller opens the HUD, which starts the run
+  ASSERT_NE(UIController::Instance, nullptr);
+  ASSERT_NE(UIController::Instance->UIGame(), nullptr);
+  MissionController* missions = MissionController::Instance;
+  ASSERT_NE(missions, nullptr);
+  ASSERT_EQ(missions->CurrentMissionType(), MissionType::Mission1);
+  EXPECT_EQ(game.TimesStarted("MissionComplete"), 0);
+
+  GameController::Instance->AddScore(4, 0.0f);
+  EXPECT_FALSE(missions->MissionCompleteDuringGameplay());
+  GameController::Instance->AddScore(1, 0.0f);
+  EXPECT_TRUE(missions->MissionCompleteDuringGameplay());
+  EXPECT_EQ(missions->CurrentMissionType(), MissionType::Mission2);
+  EXPECT_EQ(game.TimesStarted("MissionComplete"), 1);
+  EXPECT_EQ(SavedRecord().CurrentMissionType, MissionType::Mission2);
+
+  GameController::Instance->AddScore(20, 0.0f);  // one completion per run
+  EXPECT_EQ(missions->CurrentMissionType(), MissionType::Mission2);
+  EXPECT_EQ(game.TimesStarted("MissionComplete"), 1);
 }
 
 TEST_F(GameControllersTest, CoinsAddedThroughTheGameControllerAreSavedAndLoadedAtTheNextLaunch) {
