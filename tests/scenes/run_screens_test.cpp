@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "audio/audio_controller.hpp"
+#include "host/audio.hpp"
 #include "host/button.hpp"
 #include "host/canvas.hpp"
 #include "host/canvas_scaler.hpp"
@@ -17,6 +19,7 @@
 #include "platform/headless/headless_runner.hpp"
 #include "platform/headless/manual_local_clock.hpp"
 #include "platform/headless/memory_storage.hpp"
+#include "platform/headless/silent_audio_backend.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "progression/asset_catalogue.hpp"
 #include "progression/asset_controller.hpp"
@@ -58,11 +61,40 @@ MissionAsset Missions(int inUse, int entries) {
   return missions;
 }
 
+// The silent backend, noting the clip of every voice started.
+class NotingBackend final : public IAudioBackend {
+ public:
+  void LoadClip(AudioClipId id, const AudioClip& clip) override { silent.LoadClip(id, clip); }
+  VoiceId Start(AudioClipId id, const VoiceParams& params) override {
+    started.push_back(id);
+    return silent.Start(id, params);
+  }
+  void Update(VoiceId voice, const VoiceParams& params) override { silent.Update(voice, params); }
+  void Stop(VoiceId voice) override { silent.Stop(voice); }
+  bool IsPlaying(VoiceId voice) const override { return silent.IsPlaying(voice); }
+  void SetPaused(bool paused) override { silent.SetPaused(paused); }
+  void Advance(float realSeconds) override { silent.Advance(realSeconds); }
+
+  SilentAudioBackend silent;
+  std::vector<AudioClipId> started;
+};
+
+AudioClip Tone(const char* name) {
+  AudioClip clip;
+  clip.name = name;
+  clip.samples.assign(static_cast<std::size_t>(clip.sampleRate / 20), 0.1f);
+  return clip;
+}
+
 // The run's controllers (no player or pools: the screens are what is looked at) and the run
 // screens on a canvas, opened on the HUD.
 class RunScreensTest : public ::testing::Test {
  protected:
   LogCatcher log;
+  NotingBackend backend;
+  Audio audio{backend};
+  AudioClipId click = audio.AddClip(Tone("Click"));
+  AudioClipId completeSound = audio.AddClip(Tone("Complete"));
   MemoryStorage storage;
   OpenSslCrypto crypto;
   FixedDeviceInfo device;
@@ -85,6 +117,12 @@ class RunScreensTest : public ::testing::Test {
                 .AddComponent<SaveGameController>(storage, crypto, "1.0.0");
     AssetCatalogue catalogue;
     catalogue.Missions = Missions(missionsInUse, missionEntries);
+    AudioAsset& tables = catalogue.Audio;
+    tables.BackgroundMusicDictionary[BackgroundMusicType::BackgroundMusic1] = {"Click", click};
+    tables.BackgroundMusicDictionary[BackgroundMusicType::BackgroundMusic2] = {"Click", click};
+    tables.SoundEffectDictionary[SoundEffectType::ButtonClick] = {.AudioClip = {"Click", click}, .Volume = 1.0f, .PitchRange = {}};
+    tables.SoundEffectDictionary[SoundEffectType::MissionComplete] = {
+        .AudioClip = {"Complete", completeSound}, .Volume = 1.0f, .PitchRange = {}};
     engine.CreateObject("AssetController").AddComponent<AssetController>(std::move(catalogue));
     missions = &engine.CreateObject("MissionController").AddComponent<MissionController>();
     GameController::Config config;
@@ -92,6 +130,7 @@ class RunScreensTest : public ::testing::Test {
     game = &engine.CreateObject("GameController")
                 .AddComponent<GameController>(GameController::Services{.deviceInfo = &device},
                                               config);
+    engine.CreateObject("AudioController").AddComponent<AudioController>(audio);
     world = &engine.CreateObject("WorldController").AddComponent<WorldController>();
     engine.CreateObject("FairnessController")
         .AddComponent<FairnessController>(FairnessController::Config{.targetScore = 30});
@@ -116,6 +155,13 @@ class RunScreensTest : public ::testing::Test {
     for (double t = 0.0; t < seconds - 1e-9; t += step) Frame(step);
   }
   SaveGameData& Data() { return save->SaveGameData(); }
+  // Sound effects played (music aside) since the last call.
+  int Played(AudioClipId clip) {
+    int n = 0;
+    for (AudioClipId id : backend.started) n += id == clip ? 1 : 0;
+    backend.started.clear();
+    return n;
+  }
   UIController& Controller() { return *screens.controller; }
   std::vector<UIType> Stack() { return Controller().UIStack(); }
   float TimeScale() { return engine.GetTime().TimeScale(); }
@@ -184,8 +230,10 @@ TEST_F(RunScreensTest, CompletingTheMissionShowsItWithThePunchedCompleteLabel) {
   missions->UpdateMissionCounter(MissionType::Mission1, 5,
                                  MissionController::MissionCounterType::SetToCounter);
   ASSERT_TRUE(missions->MissionCompleteDuringGameplay());
+  Played(completeSound);
   screens.game->UpdateMissionInfo();
   screens.game->FlairMissionInfo();
+  EXPECT_EQ(Played(completeSound), 1);
   EXPECT_EQ(Label(kContent).GetText(), "Score 5 points in one run");
   EXPECT_EQ(Label(kCounter).GetText(), "");
   EXPECT_EQ(Label(kMax).GetText(), "");
@@ -316,6 +364,23 @@ TEST_F(RunScreensTest, GameOverRecordsTheRunBeforeShowingIt) {
   Controller().UIHide();
   EXPECT_EQ(Controller().ActiveUI(), UIType::Game);
   EXPECT_EQ(TimeScale(), 1.0f);
+}
+
+TEST_F(RunScreensTest, WithHideDisabledNothingClosesTheGameOverScreenAndNothingClicks) {
+  Play();
+  screens.gameContinue->GameContinue();
+  EndRun();
+  Run(0.2);
+  Controller().DisableUIHide();
+  Played(click);
+  Controller().UIHide();
+  Controller().UIBackground();
+  EXPECT_EQ(Played(click), 0);
+  EXPECT_EQ(Controller().ActiveUI(), UIType::GameOver);
+  Controller().EnableUIHide();
+  Controller().UIHide();
+  EXPECT_GE(Played(click), 1);
+  EXPECT_EQ(Controller().ActiveUI(), UIType::Game);
 }
 
 TEST_F(RunScreensTest, BackDuringARunAsksForThePauseScreenAndIsRefused) {
