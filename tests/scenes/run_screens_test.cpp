@@ -36,6 +36,7 @@
 #include "ui/ui_controller.hpp"
 #include "util/color_extension.hpp"
 #include "util/date_time.hpp"
+#include "util/settings.hpp"
 #include "world/fairness_controller.hpp"
 #include "world/world_controller.hpp"
 
@@ -103,6 +104,7 @@ class RunScreensTest : public ::testing::Test {
   Engine& engine = runner.GetEngine();
   EngineSystems systems{engine};
   PlatformServices services;
+  Settings settings;
   RunScreens screens;
   SaveGameController* save = nullptr;
   MissionController* missions = nullptr;
@@ -112,6 +114,7 @@ class RunScreensTest : public ::testing::Test {
   void Launch(int missionsInUse = 3, int missionEntries = 4) {
     services.localClock = &clock;
     services.device = &device;
+    services.settings = &settings;
     Engine::BuildScope scope(engine);
     save = &engine.CreateObject("SaveGameController")
                 .AddComponent<SaveGameController>(storage, crypto, "1.0.0");
@@ -325,6 +328,54 @@ TEST_F(RunScreensTest, YesInADebugBuildContinuesTheRunAndItsNextEndIsGameOver) {
   EXPECT_EQ(world->GameState(), GameState::GameContinuePlaying);
   EndRun();
   EXPECT_EQ(Stack(), (std::vector{UIType::Display, UIType::Game, UIType::GameOver}));
+}
+
+TEST_F(RunScreensTest, NoAfterYesStillDeclinesWhileTheVideoIsAwaited) {
+  Play();
+  game->SetBuild(GameController::BuildType::QABuild);
+  EndRun();
+  Run(0.8);
+  ASSERT_TRUE(Click("Canvas/UIGameContinue/Content/Panel/Yes"));
+  Run(12.0);  // the bar stopped: the offer waits for the video
+  EXPECT_EQ(Controller().ActiveUI(), UIType::GameContinue);
+  ASSERT_TRUE(Click("Canvas/UIGameContinue/Content/Panel/No"));
+  EXPECT_EQ(Stack(), (std::vector{UIType::Display, UIType::Game, UIType::GameOver}));
+  EXPECT_EQ(world->GameState(), GameState::GameOver);
+}
+
+TEST_F(RunScreensTest, ABarCountingUpClosesAtItsTopAndAnEmptyOfferClosesAtOnce) {
+  ASSERT_TRUE(settings.MergeJsonText(R"({"screens": {"continueCountUp": true}})", "test"));
+  Play();
+  EndRun();
+  const Image& bar =
+      *EventSystem::FindByPath(engine, "Canvas/UIGameContinue/Content/Panel/Bar/Fill")
+           ->GetComponent<Image>();
+  Run(5.0);
+  EXPECT_NEAR(bar.FillAmount(), 0.5f, 0.01f);
+  Run(4.9, 0.02);
+  EXPECT_EQ(Controller().ActiveUI(), UIType::GameContinue);
+  Run(0.04, 0.02);
+  EXPECT_EQ(Controller().ActiveUI(), UIType::GameOver);
+}
+
+TEST_F(RunScreensTest, AnOfferWithNoLengthClosesOnItsFirstFrame) {
+  ASSERT_TRUE(settings.MergeJsonText(R"({"screens": {"continueMaxTime": 0}})", "test"));
+  Play();
+  EndRun();
+  EXPECT_EQ(Controller().ActiveUI(), UIType::GameContinue);
+  Frame();
+  EXPECT_EQ(Controller().ActiveUI(), UIType::GameOver);
+}
+
+TEST_F(RunScreensTest, ALongFrameJumpingPastTheThresholdLeavesTheOfferWaiting) {
+  Play();
+  EndRun();
+  Run(9.9, 0.02);
+  Frame(0.5);  // from 0.1 s left to below zero
+  Run(1.0);
+  EXPECT_EQ(Controller().ActiveUI(), UIType::GameContinue);
+  EXPECT_LT(screens.gameContinue->Timer(), 0.0f);
+  EXPECT_GT(screens.gameContinue->Amount(), UIGameContinue::kCloseBelowFill);
 }
 
 TEST_F(RunScreensTest, WithoutNetworkTheOfferIsSkipped) {
