@@ -110,9 +110,8 @@ void UIGameContinue::Yes() {
     return;
   }
   // TODO(wire): AdController::DisplayRewardBasedVideo(RewardBasedVideoAdType::GameContinue) once
-  // the ad controller exists. It answers with UIHide() then GameContinue() when the video pays
-  // out, UIHide() then DisplayUIGameOver() when it does not (plus the "no reward ads" message when
-  // none can be shown); an answer that arrives when this screen is no longer active is ignored.
+  // the ad controller exists; it answers through RewardedVideoOutcome (plus the "no reward ads"
+  // message when none can be shown).
 }
 
 void UIGameContinue::No() {
@@ -120,6 +119,22 @@ void UIGameContinue::No() {
   _selectedYes = false;
   _timerEnabled = false;
   if (UIController* controller = UIController::Instance) controller->UIHide();
+}
+
+void UIGameContinue::RewardedVideoOutcome(bool paidOut) {
+  UIController* controller = UIController::Instance;
+  if (controller == nullptr || controller->ActiveUI() != UIController::UIType::GameContinue ||
+      !_selectedYes) {
+    LogStream::Log("UIGameContinue: a rewarded video answered after the continue offer closed; "
+                   "ignored.");
+    return;
+  }
+  controller->UIHide();
+  if (paidOut) {
+    GameContinue();
+  } else {
+    controller->DisplayUIGameOver();
+  }
 }
 
 void UIGameContinue::GameContinue() {

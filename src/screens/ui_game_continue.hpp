@@ -55,6 +55,10 @@ class UIGameContinue : public UIScreen {
   void No();
   // Grants the continue: the run goes on.
   void GameContinue();
+  // The rewarded video's answer to Yes (for the ad controller): closes the offer, then continues
+  // the run when it paid out, else shows the game-over screen. An answer that arrives when the
+  // offer is no longer the active screen, or was not asked for, is ignored (logged).
+  void RewardedVideoOutcome(bool paidOut);
   void GameContinueReset() { _gameContinueUsed = false; }
   void SetProgressBarAmount(float amount);
   void DisplayNoButtonOnDelay();

@@ -343,7 +343,29 @@ TEST_F(RunScreensTest, NoAfterYesStillDeclinesWhileTheVideoIsAwaited) {
   EXPECT_EQ(world->GameState(), GameState::GameOver);
 }
 
-TEST_F(RunScreensTest, ABarCountingUpClosesAtItsTopAndAnEmptyOfferClosesAtOnce) {
+TEST_F(RunScreensTest, TheVideoOutcomeContinuesOrEndsTheRunAndALateOneIsIgnored) {
+  Play();
+  game->SetBuild(GameController::BuildType::PublishBuild);
+  EndRun();
+  Run(0.2);
+  screens.gameContinue->RewardedVideoOutcome(true);  // not asked for
+  EXPECT_EQ(Controller().ActiveUI(), UIType::GameContinue);
+  screens.gameContinue->Yes();
+  screens.gameContinue->RewardedVideoOutcome(true);
+  EXPECT_EQ(Stack(), (std::vector{UIType::Display, UIType::Game}));
+  EXPECT_EQ(world->GameState(), GameState::GameContinueAnimation);
+  screens.gameContinue->RewardedVideoOutcome(false);  // late: the offer is gone
+  EXPECT_EQ(Stack(), (std::vector{UIType::Display, UIType::Game}));
+
+  Controller().DisplayUIGameOver();
+  Controller().DisplayUIGame();  // a new run, a new continue
+  EndRun();
+  screens.gameContinue->Yes();
+  screens.gameContinue->RewardedVideoOutcome(false);
+  EXPECT_EQ(Stack(), (std::vector{UIType::Display, UIType::Game, UIType::Game, UIType::GameOver}));
+}
+
+TEST_F(RunScreensTest, ABarCountingUpClosesAtItsTop) {
   ASSERT_TRUE(settings.MergeJsonText(R"({"screens": {"continueCountUp": true}})", "test"));
   Play();
   EndRun();
