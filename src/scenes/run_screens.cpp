@@ -33,19 +33,29 @@ constexpr const char* kShadeHex = "#0D0A1499";  // the shared background: night 
 constexpr const char* kBarHex = "#5CC04CFF";
 constexpr const char* kMissionCompleteText = "Mission Complete!";
 
-SpriteId Sprite(const char* name) { return SpriteLibrary::Shared().Find(name); }
-Color Hex(const char* hex) { return ColorExtension::HexToColor(hex); }
+SpriteId Sprite(const char* name) {
+  return SpriteLibrary::Shared().Find(name);
+}
+Color Hex(const char* hex) {
+  return ColorExtension::HexToColor(hex);
+}
 
-RectLayout Stretch() { return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}}; }
+RectLayout Stretch() {
+  return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}};
+}
 
 // A layout anchored at one point of the parent, with the pivot there too.
 RectLayout At(Vector2 anchor, Vector2 position, Vector2 size) {
-  return {.anchorMin = anchor, .anchorMax = anchor, .pivot = anchor,
-          .anchoredPosition = position, .sizeDelta = size};
+  return {.anchorMin = anchor,
+          .anchorMax = anchor,
+          .pivot = anchor,
+          .anchoredPosition = position,
+          .sizeDelta = size};
 }
 
 Image& Panel(SceneObject& parent, std::string name, const char* sprite, const RectLayout& layout) {
-  Image& image = RectTransform::Create(parent, std::move(name), layout).Object().AddComponent<Image>();
+  Image& image =
+      RectTransform::Create(parent, std::move(name), layout).Object().AddComponent<Image>();
   image.SetSprite(Sprite(sprite));
   image.SetType(Image::Type::Sliced);
   image.SetRaycastTarget(false);  // panels never swallow the taps meant for the field
@@ -53,7 +63,8 @@ Image& Panel(SceneObject& parent, std::string name, const char* sprite, const Re
 }
 
 Image& Icon(SceneObject& parent, std::string name, const char* sprite, const RectLayout& layout) {
-  Image& image = RectTransform::Create(parent, std::move(name), layout).Object().AddComponent<Image>();
+  Image& image =
+      RectTransform::Create(parent, std::move(name), layout).Object().AddComponent<Image>();
   image.SetSprite(Sprite(sprite));
   image.SetPreserveAspect(true);
   image.SetRaycastTarget(false);
@@ -62,7 +73,8 @@ Image& Icon(SceneObject& parent, std::string name, const char* sprite, const Rec
 
 Text& Label(SceneObject& parent, std::string name, std::string_view text, float size,
             TextAlignment alignment, const RectLayout& layout, const char* hex = kTextHex) {
-  Text& label = RectTransform::Create(parent, std::move(name), layout).Object().AddComponent<Text>();
+  Text& label =
+      RectTransform::Create(parent, std::move(name), layout).Object().AddComponent<Text>();
   label.SetText(text);
   label.SetFontSize(size);
   label.SetAlignment(alignment);
@@ -72,8 +84,8 @@ Text& Label(SceneObject& parent, std::string name, std::string_view text, float 
 }
 
 // A nine-slice text button with an optional icon left of its caption.
-Button& TextButton(SceneObject& parent, std::string name, const char* sprite, std::string_view caption,
-                   const char* icon, const RectLayout& layout) {
+Button& TextButton(SceneObject& parent, std::string name, const char* sprite,
+                   std::string_view caption, const char* icon, const RectLayout& layout) {
   Image& face = Panel(parent, std::move(name), sprite, layout);
   face.SetRaycastTarget(true);
   SceneObject& object = face.Object();
@@ -84,7 +96,9 @@ Button& TextButton(SceneObject& parent, std::string name, const char* sprite, st
   }
   if (!caption.empty()) {
     Label(object, "Text", caption, 13.0f, TextAlignment::MiddleCenter,
-          {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {iconRoom / 2.0f, 1.0f},
+          {.anchorMin = {0, 0},
+           .anchorMax = {1, 1},
+           .anchoredPosition = {iconRoom / 2.0f, 1.0f},
            .sizeDelta = {-iconRoom, 0}});
   }
   return button;
@@ -110,13 +124,17 @@ Hud BuildHud(SceneObject& canvas, const PlatformServices& services) {
   Image& scorePanel = Panel(*content, "Score", "panel_dark", At({0.5f, 1.0f}, {0, -6}, {112, 26}));
   Icon(scorePanel.Object(), "Star", "icon_star", At({0.0f, 0.5f}, {7, 0}, {14, 14}));
   Text& scoreText = Label(scorePanel.Object(), "Text", "0", 16.0f, TextAlignment::MiddleCenter,
-                          {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {8, 1},
+                          {.anchorMin = {0, 0},
+                           .anchorMax = {1, 1},
+                           .anchoredPosition = {8, 1},
                            .sizeDelta = {-16, 0}});
 
   Image& coinPanel = Panel(*content, "Coins", "panel_dark", At({1.0f, 1.0f}, {-8, -6}, {84, 26}));
   Icon(coinPanel.Object(), "Coin", "icon_coin", At({0.0f, 0.5f}, {6, 0}, {14, 14}));
   Text& coinText = Label(coinPanel.Object(), "Text", "0", 14.0f, TextAlignment::MiddleRight,
-                         {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {4, 1},
+                         {.anchorMin = {0, 0},
+                          .anchorMax = {1, 1},
+                          .anchoredPosition = {4, 1},
                           .sizeDelta = {-24, 0}});
 
   Button& pause = TextButton(*content, "Pause", "button_blue", "", "icon_pause",
@@ -139,9 +157,9 @@ Hud BuildHud(SceneObject& canvas, const PlatformServices& services) {
                                TextAlignment::MiddleRight, At({1.0f, 0.5f}, {-34, 1}, {28, 18}));
   Text& missionMax = Label(missionPanel.Object(), "Max", "", 11.0f, TextAlignment::MiddleLeft,
                            At({1.0f, 0.5f}, {-6, 1}, {28, 18}));
-  Text& missionComplete = Label(*content, "MissionComplete", kMissionCompleteText, 14.0f,
-                                TextAlignment::MiddleCenter, At({0.5f, 1.0f}, {0, -60}, {200, 20}),
-                                kGoldHex);
+  Text& missionComplete =
+      Label(*content, "MissionComplete", kMissionCompleteText, 14.0f, TextAlignment::MiddleCenter,
+            At({0.5f, 1.0f}, {0, -60}, {200, 20}), kGoldHex);
   missionComplete.SetBold(true);
   missionComplete.Object().SetActive(false);
 
@@ -170,16 +188,17 @@ UIGameContinue& BuildContinue(SceneObject& canvas, const PlatformServices& servi
   Image& panel = Panel(*content, "Panel", "panel", At({0.5f, 0.5f}, {0, 0}, {220, 140}));
   SceneObject& p = panel.Object();
   Label(p, "Title", "Continue?", 20.0f, TextAlignment::MiddleCenter,
-        At({0.5f, 1.0f}, {0, -12}, {200, 26}), kGoldHex).SetBold(true);
+        At({0.5f, 1.0f}, {0, -12}, {200, 26}), kGoldHex)
+      .SetBold(true);
   Label(p, "Hint", "Watch a video to keep playing", 10.0f, TextAlignment::MiddleCenter,
         At({0.5f, 1.0f}, {0, -38}, {200, 14}));
   Image& barBack = Panel(p, "Bar", "bar_back", At({0.5f, 0.5f}, {0, 4}, {180, 14}));
   // A solid fill in the bar art's green: a stretched sprite would smear its outline.
-  Image& barFill = RectTransform::Create(barBack.Object(), "Fill",
-                                         {.anchorMin = {0, 0}, .anchorMax = {1, 1},
-                                          .sizeDelta = {-6, -6}})
-                       .Object()
-                       .AddComponent<Image>();
+  Image& barFill =
+      RectTransform::Create(barBack.Object(), "Fill",
+                            {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-6, -6}})
+          .Object()
+          .AddComponent<Image>();
   barFill.SetColor(Hex(kBarHex));
   barFill.SetRaycastTarget(false);
   barFill.SetType(Image::Type::Filled);
@@ -188,8 +207,8 @@ UIGameContinue& BuildContinue(SceneObject& canvas, const PlatformServices& servi
 
   Button& yes = TextButton(p, "Yes", "button_green", "Yes", "icon_video",
                            At({0.5f, 0.0f}, {-48, 14}, {92, 30}));
-  Button& no = TextButton(p, "No", "button_red", "No", nullptr,
-                          At({0.5f, 0.0f}, {52, 14}, {72, 30}));
+  Button& no =
+      TextButton(p, "No", "button_red", "No", nullptr, At({0.5f, 0.0f}, {52, 14}, {72, 30}));
   no.Object().SetActive(false);  // appears after its delay
 
   const Settings* settings = services.settings;
@@ -215,7 +234,8 @@ UIGameOver& BuildGameOver(SceneObject& canvas, RuntimePlatform platform) {
   Image& panel = Panel(*content, "Panel", "panel", At({0.5f, 0.5f}, {0, 0}, {230, 160}));
   SceneObject& p = panel.Object();
   Label(p, "Title", "Game Over", 22.0f, TextAlignment::MiddleCenter,
-        At({0.5f, 1.0f}, {0, -12}, {210, 28}), kGoldHex).SetBold(true);
+        At({0.5f, 1.0f}, {0, -12}, {210, 28}), kGoldHex)
+      .SetBold(true);
   Text& score = Label(p, "Score", "Score: 0", 16.0f, TextAlignment::MiddleCenter,
                       At({0.5f, 0.5f}, {0, 20}, {200, 22}));
   Text& highScore = Label(p, "HighScore", "High Score: 0", 13.0f, TextAlignment::MiddleCenter,
@@ -226,8 +246,8 @@ UIGameOver& BuildGameOver(SceneObject& canvas, RuntimePlatform platform) {
   again.OnClick().AddListener([] {
     if (UIController* controller = UIController::Instance) controller->DisplayUIGame();
   });
-  Button& home = TextButton(p, "Home", "button_blue", "", "icon_home",
-                            At({0.5f, 0.0f}, {84, 16}, {30, 30}));
+  Button& home =
+      TextButton(p, "Home", "button_blue", "", "icon_home", At({0.5f, 0.0f}, {84, 16}, {30, 30}));
   if (SceneObject* icon = home.Object().FindChild("Icon")) {
     icon->Rect()->Configure(At({0.5f, 0.5f}, {0, 1}, {14, 14}));
   }

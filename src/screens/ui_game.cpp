@@ -41,7 +41,9 @@ const MissionData* CatalogueEntry(MissionType type) {
 }  // namespace
 
 UIGame::UIGame() : UIGame(Config{}) {}
-UIGame::UIGame(Config config) : _config(std::move(config)) { _counterBuffer.reserve(16); }
+UIGame::UIGame(Config config) : _config(std::move(config)) {
+  _counterBuffer.reserve(16);
+}
 
 void UIGame::Awake() {
   UIScreen::Awake();
@@ -123,8 +125,8 @@ void UIGame::UpdateMissionInfo() {
   if (missions->MissionCompleteDuringGameplay()) {
     // The mission that completed is the one the line showed as under way; completing it moved
     // the chain on (or, after the last catalogue entry, left it where it was).
-    const MissionType completed =
-        _lineMissionType.value_or(*MissionTypeFromIndex(std::max(0, ToIndex(missions->CurrentMissionType()) - 1)));
+    const MissionType completed = _lineMissionType.value_or(
+        *MissionTypeFromIndex(std::max(0, ToIndex(missions->CurrentMissionType()) - 1)));
     const MissionData* entry = CatalogueEntry(completed);
     if (content != nullptr) content->SetText(entry != nullptr ? entry->Content : "");
     ClearCounterLabels();
@@ -228,8 +230,9 @@ void UIGame::RunSuspensionClock() {
       DateTime::ParseTimestampText(saves->SaveGameData().AdsTemporarilyDisabledTimeLeft);
   if (!start) {
     if (!_unreadableSuspensionLogged) {
-      LogStream::LogWarning("UIGame: the advertisement suspension's start time does not read as "
-                            "a time; the suspension ends now.");
+      LogStream::LogWarning(
+          "UIGame: the advertisement suspension's start time does not read as "
+          "a time; the suspension ends now.");
       _unreadableSuspensionLogged = true;
     }
     EndSuspension();

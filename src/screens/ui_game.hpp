@@ -36,7 +36,10 @@ class Text;
 
 class UIGame : public UIScreen {
  public:
-  enum class DisplayRewardVasedVideoAdType : std::uint8_t { Currency = 0, AdsTemporarilyDisabled = 1 };
+  enum class DisplayRewardVasedVideoAdType : std::uint8_t {
+    Currency = 0,
+    AdsTemporarilyDisabled = 1
+  };
 
   static constexpr const char* kMissionsComplete = "Missions Complete!";
   static constexpr const char* kDateFormat = "MM/dd/yyyy hh:mm:ss tt";
@@ -70,7 +73,9 @@ class UIGame : public UIScreen {
   void FlairMissionInfo();
 
   const Config& GetConfig() const { return _config; }
-  Color MissionCurrentCounterTextSourceColor() const { return _missionCurrentCounterTextSourceColor; }
+  Color MissionCurrentCounterTextSourceColor() const {
+    return _missionCurrentCounterTextSourceColor;
+  }
   Color MissionCompleteTextSourceColor() const { return _missionCompleteTextSourceColor; }
 
  private:

@@ -125,8 +125,9 @@ void UIGameContinue::RewardedVideoOutcome(bool paidOut) {
   UIController* controller = UIController::Instance;
   if (controller == nullptr || controller->ActiveUI() != UIController::UIType::GameContinue ||
       !_selectedYes) {
-    LogStream::Log("UIGameContinue: a rewarded video answered after the continue offer closed; "
-                   "ignored.");
+    LogStream::Log(
+        "UIGameContinue: a rewarded video answered after the continue offer closed; "
+        "ignored.");
     return;
   }
   controller->UIHide();

@@ -27,9 +27,9 @@ class Image;
 
 class UIGameContinue : public UIScreen {
  public:
-  static constexpr float kNoButtonDelay = 0.7f;      // seconds of real time
-  static constexpr float kCloseBelowFill = 0.008f;   // counting down
-  static constexpr float kCloseAboveFill = 0.992f;   // counting up
+  static constexpr float kNoButtonDelay = 0.7f;     // seconds of real time
+  static constexpr float kCloseBelowFill = 0.008f;  // counting down
+  static constexpr float kCloseAboveFill = 0.992f;  // counting up
 
   // Values set with the scene.
   struct Config {

@@ -20,22 +20,32 @@ constexpr Vector3 kCentre{0.0f, 0.0f, 0.0f};
 Vector3 SlideStart(UIAnimator::DisplayAnimationType type) {
   const float d = UIAnimator::kOffscreen;
   switch (type) {
-    case UIAnimator::DisplayAnimationType::TopToCenter: return {0.0f, d, 0.0f};
-    case UIAnimator::DisplayAnimationType::RightToCenter: return {d, 0.0f, 0.0f};
-    case UIAnimator::DisplayAnimationType::BottomToCenter: return {0.0f, -d, 0.0f};
-    case UIAnimator::DisplayAnimationType::LeftToCenter: return {-d, 0.0f, 0.0f};
-    default: return kCentre;
+    case UIAnimator::DisplayAnimationType::TopToCenter:
+      return {0.0f, d, 0.0f};
+    case UIAnimator::DisplayAnimationType::RightToCenter:
+      return {d, 0.0f, 0.0f};
+    case UIAnimator::DisplayAnimationType::BottomToCenter:
+      return {0.0f, -d, 0.0f};
+    case UIAnimator::DisplayAnimationType::LeftToCenter:
+      return {-d, 0.0f, 0.0f};
+    default:
+      return kCentre;
   }
 }
 
 Vector3 SlideEnd(UIAnimator::HideAnimationType type) {
   const float d = UIAnimator::kOffscreen;
   switch (type) {
-    case UIAnimator::HideAnimationType::CenterToTop: return {0.0f, d, 0.0f};
-    case UIAnimator::HideAnimationType::CenterToRight: return {d, 0.0f, 0.0f};
-    case UIAnimator::HideAnimationType::CenterToBottom: return {0.0f, -d, 0.0f};
-    case UIAnimator::HideAnimationType::CenterToLeft: return {-d, 0.0f, 0.0f};
-    default: return kCentre;
+    case UIAnimator::HideAnimationType::CenterToTop:
+      return {0.0f, d, 0.0f};
+    case UIAnimator::HideAnimationType::CenterToRight:
+      return {d, 0.0f, 0.0f};
+    case UIAnimator::HideAnimationType::CenterToBottom:
+      return {0.0f, -d, 0.0f};
+    case UIAnimator::HideAnimationType::CenterToLeft:
+      return {-d, 0.0f, 0.0f};
+    default:
+      return kCentre;
   }
 }
 
@@ -111,10 +121,9 @@ void UIAnimator::DisplayAnimation() {
     case DisplayAnimationType::ScaleSmallToNormalAtCenter:
     case DisplayAnimationType::ScaleBigToNormalAtCenter:
       content->SetAnchoredPosition3D(kCentre);
-      content->SetLocalScale(_config.displayAnimation ==
-                                     DisplayAnimationType::ScaleSmallToNormalAtCenter
-                                 ? kNoScale
-                                 : kBigScale);
+      content->SetLocalScale(
+          _config.displayAnimation == DisplayAnimationType::ScaleSmallToNormalAtCenter ? kNoScale
+                                                                                       : kBigScale);
       Track(Tweens::LocalScale(content->Object(), kNormalScale, _config.displayDuration)
                 .SetEase(_config.hideEase));
       break;

@@ -33,17 +33,21 @@ bool In(UIType type, std::initializer_list<UIType> types) {
 constexpr std::initializer_list<UIType> kClosedByOwnButtons = {
     UIType::Pause, UIType::GameContinue, UIType::GameOver, UIType::Tutorial, UIType::RateGame};
 
-void RefuseDisplay() { LogStream::Log(UIController::kDisplayNotImplemented); }
+void RefuseDisplay() {
+  LogStream::Log(UIController::kDisplayNotImplemented);
+}
 
 }  // namespace
 
 UIController::UIController() : UIController(Config{}) {}
 
-UIController::UIController(Config config) : _config(config) { _uiStack.reserve(16); }
+UIController::UIController(Config config) : _config(config) {
+  _uiStack.reserve(16);
+}
 
 std::string_view UIController::UITypeName(UIType type) {
   static constexpr std::string_view kNames[kUITypeCount] = {
-      "Display", "Game",     "MainMenu", "Options",  "Credits",  "Shop",    "Mission",
+      "Display", "Game",         "MainMenu", "Options",  "Credits",  "Shop",    "Mission",
       "Pause",   "GameContinue", "GameOver", "Tutorial", "RateGame", "Confirm", "Info"};
   const auto index = static_cast<std::size_t>(type);
   return index < std::size(kNames) ? kNames[index] : std::string_view("Unknown");
@@ -63,7 +67,9 @@ UIScreen* UIController::Screen(UIType type) const {
   return index < _screens.size() ? _screens[index].Get() : nullptr;
 }
 
-UIGame* UIController::UIGame() const { return dynamic_cast<hs::UIGame*>(Screen(UIType::Game)); }
+UIGame* UIController::UIGame() const {
+  return dynamic_cast<hs::UIGame*>(Screen(UIType::Game));
+}
 UIGameContinue* UIController::UIGameContinue() const {
   return dynamic_cast<hs::UIGameContinue*>(Screen(UIType::GameContinue));
 }
@@ -93,8 +99,9 @@ void UIController::Awake() {
     LogStream::LogError("UIController: the shared background needs an object with a rect.");
   }
   if (_config.enableRectMask) {
-    LogStream::LogWarning("UIController: rectangular masks are not available; the canvas is "
-                          "drawn unclipped.");
+    LogStream::LogWarning(
+        "UIController: rectangular masks are not available; the canvas is "
+        "drawn unclipped.");
   }
   PushUI(UIType::Display);
 }
@@ -147,8 +154,9 @@ void UIController::PushUI(UIType activeUI) {
 
 void UIController::PopUI() {
   if (_uiStack.size() <= 1) {
-    LogStream::LogError("UIController.PopUI: the base Display entry is never popped; a screen "
-                        "was hidden more often than it was displayed.");
+    LogStream::LogError(
+        "UIController.PopUI: the base Display entry is never popped; a screen "
+        "was hidden more often than it was displayed.");
     return;
   }
   _previouslyUsedUI = _activeUI;
@@ -299,10 +307,18 @@ void UIController::DisplayFromMainMenu(UIType target) {
   DisplayScreen(target, false);
 }
 
-void UIController::DisplayUIOptions() { DisplayFromMainMenu(UIType::Options); }
-void UIController::DisplayUICredits() { DisplayFromMainMenu(UIType::Credits); }
-void UIController::DisplayUIShop() { DisplayFromMainMenu(UIType::Shop); }
-void UIController::DisplayUIMission() { DisplayFromMainMenu(UIType::Mission); }
+void UIController::DisplayUIOptions() {
+  DisplayFromMainMenu(UIType::Options);
+}
+void UIController::DisplayUICredits() {
+  DisplayFromMainMenu(UIType::Credits);
+}
+void UIController::DisplayUIShop() {
+  DisplayFromMainMenu(UIType::Shop);
+}
+void UIController::DisplayUIMission() {
+  DisplayFromMainMenu(UIType::Mission);
+}
 
 void UIController::DisplayUIPause() {
   Click();

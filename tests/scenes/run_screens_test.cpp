@@ -123,16 +123,17 @@ class RunScreensTest : public ::testing::Test {
     AudioAsset& tables = catalogue.Audio;
     tables.BackgroundMusicDictionary[BackgroundMusicType::BackgroundMusic1] = {"Click", click};
     tables.BackgroundMusicDictionary[BackgroundMusicType::BackgroundMusic2] = {"Click", click};
-    tables.SoundEffectDictionary[SoundEffectType::ButtonClick] = {.AudioClip = {"Click", click}, .Volume = 1.0f, .PitchRange = {}};
+    tables.SoundEffectDictionary[SoundEffectType::ButtonClick] = {
+        .AudioClip = {"Click", click}, .Volume = 1.0f, .PitchRange = {}};
     tables.SoundEffectDictionary[SoundEffectType::MissionComplete] = {
         .AudioClip = {"Complete", completeSound}, .Volume = 1.0f, .PitchRange = {}};
     engine.CreateObject("AssetController").AddComponent<AssetController>(std::move(catalogue));
     missions = &engine.CreateObject("MissionController").AddComponent<MissionController>();
     GameController::Config config;
     config.buildType = GameController::BuildType::DebugBuild;
-    game = &engine.CreateObject("GameController")
-                .AddComponent<GameController>(GameController::Services{.deviceInfo = &device},
-                                              config);
+    game =
+        &engine.CreateObject("GameController")
+             .AddComponent<GameController>(GameController::Services{.deviceInfo = &device}, config);
     engine.CreateObject("AudioController").AddComponent<AudioController>(audio);
     world = &engine.CreateObject("WorldController").AddComponent<WorldController>();
     engine.CreateObject("FairnessController")
@@ -479,7 +480,8 @@ TEST_F(RunScreensTest, TheSuspensionClockEndsAfterFiftyNineAndAHalfMinutes) {
     RectTransform::Create(object, "Content", {});
     object.AddComponent<UIAnimator>();
     UIGame::Config config;
-    config.displayRewardVasedVideoAdType = UIGame::DisplayRewardVasedVideoAdType::AdsTemporarilyDisabled;
+    config.displayRewardVasedVideoAdType =
+        UIGame::DisplayRewardVasedVideoAdType::AdsTemporarilyDisabled;
     config.suspensionOfferButton = offer.Handle();
     config.localClock = &clock;
     object.AddComponent<UIGame>(config);
@@ -506,7 +508,8 @@ TEST_F(RunScreensTest, AnUnreadableSuspensionTimeEndsTheSuspensionAndLogsOnce) {
     RectTransform::Create(object, "Content", {});
     object.AddComponent<UIAnimator>();
     UIGame::Config config;
-    config.displayRewardVasedVideoAdType = UIGame::DisplayRewardVasedVideoAdType::AdsTemporarilyDisabled;
+    config.displayRewardVasedVideoAdType =
+        UIGame::DisplayRewardVasedVideoAdType::AdsTemporarilyDisabled;
     config.localClock = &clock;
     object.AddComponent<UIGame>(config);
   }

@@ -62,8 +62,8 @@ TEST_F(UIControllerTest, ARunEndsOnTheGameOverOverlayAndPlayAgainPushesGameAgain
   controller->UIHide();  // the game-over screen's close action plays again
   EXPECT_EQ(Stack(), (std::vector{UIType::Display, UIType::Game, UIType::Game}));
   EXPECT_EQ(controller->PreviouslyUsedUI(), UIType::GameOver);
-  EXPECT_EQ(Take(), (Strings{"Game.Display(false)", "GameOver.Display(true)",
-                             "GameOver.Hide(true)", "Game.Display(false)"}));
+  EXPECT_EQ(Take(), (Strings{"Game.Display(false)", "GameOver.Display(true)", "GameOver.Hide(true)",
+                             "Game.Display(false)"}));
   EXPECT_EQ(background->Rect()->AnchoredPosition(), (Vector2{0, -1000}));
   EXPECT_FALSE(background->GetComponent<Button>()->Interactable());
 }
