@@ -496,6 +496,9 @@ TEST_F(RunScreensTest, TheSuspensionClockEndsAfterFiftyNineAndAHalfMinutes) {
   EXPECT_FALSE(Data().AdsTemporarilyDisabled);
   EXPECT_FALSE(SavedRecord().AdsTemporarilyDisabled);
   EXPECT_FALSE(offer.ActiveSelf());  // shown again only on the main menu
+  Controller().PushUI(UIType::MainMenu);
+  Frame();
+  EXPECT_TRUE(offer.ActiveSelf());
 }
 
 TEST_F(RunScreensTest, AnUnreadableSuspensionTimeEndsTheSuspensionAndLogsOnce) {
