@@ -98,7 +98,7 @@ Status ReadPoint(const Json& value, float& x, float& y) {
 Status ReadTouch(const Json& value, ScriptAction& a) {
   if (!value.is_object()) return Error{"\"touch\" must be an object {id, phase, x, y}"};
   a.kind = ScriptAction::Kind::Touch;
-  Result<double> id = MemberNumber(value, "id", 0, 1000);
+  Result<double> id = MemberNumber(value, "id", 0, 999);  // 1000 is the stick's finger
   if (!id) return Error{"touch " + id.Message()};
   if (id.Value() != std::floor(id.Value())) return Error{"touch \"id\" must be a whole number"};
   a.touch.fingerId = static_cast<int>(id.Value());

@@ -17,14 +17,15 @@ namespace hs {
 
 namespace {
 
+// The log stream's own form for stderr, used when nothing listens.
 const char* KindLabel(LogKind kind) {
   switch (kind) {
-    case LogKind::Warning: return "warning";
-    case LogKind::Error: return "error";
-    case LogKind::Exception: return "exception";
+    case LogKind::Warning: return "Warning";
+    case LogKind::Error: return "Error";
+    case LogKind::Exception: return "Exception";
     case LogKind::Log: break;
   }
-  return "log";
+  return "Log";
 }
 
 }  // namespace
@@ -55,14 +56,10 @@ Status TestingPort::Open(const LaunchOptions& options) {
 void TestingPort::OnLog(const LogMessage& message) {
   if (message.kind == LogKind::Error || message.kind == LogKind::Exception) ++_errorLines;
   if (message.kind != LogKind::Log) {
-    if (message.stack.empty()) {
-      std::fprintf(stderr, "%s: %.*s\n", KindLabel(message.kind),
-                   static_cast<int>(message.text.size()), message.text.data());
-    } else {
-      std::fprintf(stderr, "%s: %.*s\n  at %.*s\n", KindLabel(message.kind),
-                   static_cast<int>(message.text.size()), message.text.data(),
-                   static_cast<int>(message.stack.size()), message.stack.data());
-    }
+    std::fprintf(stderr, "[%s] %.*s%s%.*s\n", KindLabel(message.kind),
+                 static_cast<int>(message.text.size()), message.text.data(),
+                 message.stack.empty() ? "" : " at ", static_cast<int>(message.stack.size()),
+                 message.stack.data());
   }
   _trace.Log(message);
 }
@@ -83,6 +80,9 @@ void TestingPort::Watch(ObservedUrlOpener& urls) {
   urls.SetOpenObserver(
       [this](std::string_view url, const Status& s) { _trace.Url(url, s.IsOk()); });
 }
+
+// TODO(wire): "analytics" and "ad" events (TraceWriter::Analytics, TraceWriter::Ad) from the
+// analytics service and the ad controller once they exist, through observers like the ones above.
 
 void TestingPort::Attach(Engine& engine, Audio* audio, DeviceInfo* device) {
   _engine = &engine;
