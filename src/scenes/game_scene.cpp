@@ -26,7 +26,6 @@
 #include "scenes/depth_sort.hpp"
 #include "scenes/desktop_buttons.hpp"
 #include "scenes/harbour_camera_fit.hpp"
-#include "scenes/run_bootstrap.hpp"
 #include "util/color_extension.hpp"
 #include "util/settings.hpp"
 #include "world/boat_target.hpp"
@@ -77,7 +76,6 @@ struct Hud {
   Image* healthFill = nullptr;
   Text* upperNotification = nullptr;
   Text* lowerNotification = nullptr;
-  SceneObject* playAgain = nullptr;
 };
 
 Image& AddImage(SceneObject& object, const char* sprite, bool raycast) {
@@ -175,19 +173,6 @@ Hud BuildHud(Engine& engine, const GameSceneConfig& config) {
   for (Text* label : {hud.upperNotification, hud.lowerNotification}) {
     label->SetColor(ColorExtension::HexToColor("#F0C04A").WithAlpha(0.0f));
   }
-  RectTransform& prompt = RectTransform::Create(
-      canvasObject, "PlayAgain", {.anchoredPosition = {0, 40}, .sizeDelta = {360, 36}});
-  auto& panel = prompt.Object().AddComponent<Image>();
-  panel.SetSprite(SpriteLibrary::Shared().Find("panel_dark"));
-  panel.SetType(Image::Type::Sliced);
-  panel.SetPixelsPerUnitMultiplier(1.0f / kArtScale);
-  panel.SetRaycastTarget(false);
-  panel.SetColor({1.0f, 1.0f, 1.0f, 0.85f});
-  Text& promptText = MakeLabel(prompt.Object(), "Label", {0.5f, 0.5f}, {0, 0}, {350, 30}, 13.0f);
-  promptText.SetWordWrapping(false);
-  promptText.SetText(RunBootstrap::kPlayAgainText);
-  hud.playAgain = &prompt.Object();
-  hud.playAgain->SetActive(false);
   return hud;
 }
 
@@ -516,7 +501,6 @@ void BuildGameScene(Engine& engine, const GameSceneConfig& config) {
   BuildWorld(engine, config, hud);
   PlayerController& player = BuildPlayer(engine, config, hud);
   WireButtons(engine, hud, player);
-  engine.CreateObject("RunBootstrap").AddComponent<RunBootstrap>(hud.playAgain);
 }
 
 }  // namespace hs

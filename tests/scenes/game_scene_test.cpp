@@ -28,7 +28,6 @@
 #include "player/player_controller.hpp"
 #include "scenes/engine_systems.hpp"
 #include "scenes/game_controllers.hpp"
-#include "scenes/run_bootstrap.hpp"
 #include "scenes/scene_registry.hpp"
 #include "util/settings.hpp"
 #include "world/boat.hpp"
@@ -69,15 +68,6 @@ class GameScene : public ::testing::Test {
   void OpenGame() {
     RegisterScenes(engine, services);
     engine.Scenes().LoadScene(std::string(kGameSceneName));
-    runner.Step();
-  }
-  // The world and its controllers alone, as before the run screens: the stand-in runs the runs.
-  void OpenWorldOnly() {
-    engine.Scenes().RegisterScene("Game", [this](Engine& e) {
-      BuildGameControllers(e, services);
-      BuildGameScene(e, services);
-    });
-    engine.Scenes().LoadScene("Game");
     runner.Step();
   }
   // Runs until the death of a player left standing at the origin; false when it never comes.
@@ -147,27 +137,6 @@ TEST_F(GameScene, ARunStartsZombiesComeAshoreAndWearThePlayerDownToOneGameOver) 
   ASSERT_TRUE(RunUntil(State::GamePlaying, 5.0f));
   EXPECT_FLOAT_EQ(Player().getHealth(), 150.0f);
   EXPECT_TRUE(PlayUntilOverrun());  // what follows a game over is the run screens' affair
-}
-
-TEST_F(GameScene, WithoutTheRunScreensTheStandInStartsARunAndAKeyPlaysAgain) {
-  OpenWorldOnly();
-  EXPECT_EQ(World().GameState(), State::GameStartAnimation);
-  ASSERT_TRUE(RunUntil(State::GamePlaying, 2.5f));
-  ASSERT_TRUE(PlayUntilOverrun());
-  SceneObject* prompt = engine.FindObject("PlayAgain");
-  ASSERT_NE(prompt, nullptr);
-  engine.PushInput(InputEvent::Key({.key = KeyCode::Return, .down = true}));
-  runner.Step();
-  EXPECT_EQ(World().GameState(), State::GameStartAnimation);
-  EXPECT_EQ(engine.FindObjectOfType<RunBootstrap>()->RunsStarted(), 2);
-  EXPECT_FALSE(prompt->ActiveSelf());
-  EXPECT_TRUE(RunUntil(State::GamePlaying, 2.5f));
-}
-
-TEST_F(GameScene, TheStandInStepsAsideForTheRunScreens) {
-  OpenGame();
-  Run(1.0f);
-  EXPECT_EQ(engine.FindObjectOfType<RunBootstrap>()->RunsStarted(), 0);
 }
 
 TEST_F(GameScene, TheCanvasHasTheStickTheThreeButtonsAndTheHealthRing) {
