@@ -2,6 +2,7 @@
 // Runs the game binary as a child process and reads back what it left: exit code, stdout,
 // stderr and the trace. No shell is involved: the arguments go to the program as they are.
 
+#include <errno.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -71,9 +72,11 @@ inline GameRun RunGame(const testing::TempFolder& folder, std::vector<std::strin
     return run;
   }
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-  }
-  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  pid_t waited = 0;
+  do {
+    waited = waitpid(pid, &status, 0);
+  } while (waited < 0 && errno == EINTR);
+  if (waited == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   run.out = ReadWhole(outPath);
   run.err = ReadWhole(errPath);
   if (withTrace) {

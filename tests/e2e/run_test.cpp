@@ -201,6 +201,7 @@ TEST(Run, TheDifficultyRampFollowsTheKills) {
   }
   EXPECT_GE(kills, 6) << "the bot kills enough zombies to climb the ramp";
   EXPECT_GE(maxLevel, 4);
+  NoErrorLines(run);
 }
 
 TEST(Run, TheBridgeSpawnerReleasesAZombieEveryFiveSecondsOfPlay) {
