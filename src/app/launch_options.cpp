@@ -137,7 +137,7 @@ std::string LaunchUsage() {
          "  --trace-every K       a frame line every K frames (default 1; events always)\n"
          "  --bot                 the autoplayer plays (for soaks and balancing)\n"
          "  --screenshot FILE     save frame N as PNG (software renderer), then exit\n"
-         "  --window WxH          window size (default 960x640)\n"
+         "  --window WxH          window size (default 960x640; headless: the screen size)\n"
          "  --fullscreen          start in fullscreen (F11 toggles)\n"
          "  --software            use the software renderer\n"
          "  --assets DIR          the assets folder to load\n"
