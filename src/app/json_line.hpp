@@ -8,7 +8,8 @@
 //
 // Floats are written in their shortest round-trip form (0.1f -> 0.1), so equal values always
 // give equal text; NaN and infinities are written as null. Strings are escaped (quotes,
-// backslashes and control characters); bytes above 0x7f pass through unchanged.
+// backslashes and control characters); well-formed UTF-8 passes through unchanged and any byte
+// that is not part of it becomes U+FFFD, so every line is valid JSON whatever a log line holds.
 
 #include <cstdint>
 #include <string>

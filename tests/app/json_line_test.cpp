@@ -36,6 +36,16 @@ TEST(JsonLine, ReplacesAPartOfAString) {
   EXPECT_EQ(out, "{\"text\":\"saved <d>/a and <d>/\\\"b\\\"\",\"same\":\"x\"}\n");
 }
 
+TEST(JsonLine, TextThatIsNotUtf8StillMakesAValidLine) {
+  std::string out;
+  JsonLine line(out);
+  // Kept: "é", "€", "😀". Replaced: a stray continuation byte, a cut sequence, an overlong "/".
+  line.Begin().Key("text").String("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \x80 \xe2\x82 \xc0\xaf").End();
+  EXPECT_EQ(out, "{\"text\":\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \\ufffd \\ufffd\\ufffd "
+                 "\\ufffd\\ufffd\"}\n");
+  EXPECT_TRUE(JsonFromText(out)) << out;
+}
+
 TEST(JsonLine, NumbersThatJsonCannotHoldBecomeNull) {
   std::string out;
   JsonLine line(out);
