@@ -89,6 +89,26 @@ TEST(HeadlessRun, TheSameSeedAndScriptGiveTheSameTrace) {
   EXPECT_EQ(first.traceText, second.traceText);
 }
 
+TEST(HeadlessRun, TheBotPlaysTheSameForTheSameSeedAndTheSeedChangesTheRun) {
+  testing::TempFolder a;
+  testing::TempFolder b;
+  testing::TempFolder c;
+  const std::vector<std::string> args{"--headless", "--frames", "1200", "--bot", "--seed"};
+  auto with = [&](const std::string& seed) {
+    std::vector<std::string> v = args;
+    v.push_back(seed);
+    return v;
+  };
+  GameRun first = RunGame(a, with("31"));
+  GameRun second = RunGame(b, with("31"));
+  GameRun other = RunGame(c, with("32"));
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  ASSERT_EQ(other.exitCode, 0) << other.err;
+  EXPECT_EQ(first.traceText, second.traceText);
+  EXPECT_NE(first.traceText, other.traceText) << "the seed drives the gameplay random source";
+}
+
 // The window loop with a script: on SDL's display-less driver, frame N is the same scripted
 // moment as headless (fixed step), the trace is written and the screenshot taken.
 TEST(WindowRun, AScriptedScreenshotTracesTheSameFramesAsHeadless) {
