@@ -46,6 +46,10 @@ void Canvas::Refresh() {
 void Canvas::CollectDrawOrder(Engine& engine, std::vector<Canvas*>& out) {
   out.clear();
   engine.FindObjectsOfType<Canvas>(out);
+  SortDrawOrder(out);
+}
+
+void Canvas::SortDrawOrder(std::vector<Canvas*>& out) {
   std::size_t kept = 0;
   for (Canvas* canvas : out) {
     if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) out[kept++] = canvas;

@@ -56,6 +56,9 @@ class Canvas : public Component {
   // Active, enabled root canvases in drawing order (see above). Clears `out` first; allocates
   // only when `out` must grow.
   static void CollectDrawOrder(Engine& engine, std::vector<Canvas*>& out);
+  // The same from canvases already gathered in hierarchy order (on active objects): drops those
+  // that are disabled or nested, then orders the rest by sort order, stably.
+  static void SortDrawOrder(std::vector<Canvas*>& out);
   // The graphics under this canvas in hierarchy (= drawing) order, enabled or not. Clears `out`.
   void CollectGraphics(std::vector<Graphic*>& out) const;
 

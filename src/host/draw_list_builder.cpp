@@ -18,6 +18,19 @@ bool Overlaps(const DrawRect& a, const DrawRect& b) {
   return a.x <= b.XMax() && a.XMax() >= b.x && a.y <= b.YMax() && a.YMax() >= b.y;
 }
 
+template <class T>
+std::ptrdiff_t OffsetTo(const Component& component) {
+  const auto* t = dynamic_cast<const T*>(&component);
+  if (t == nullptr) return PTRDIFF_MIN;
+  return reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(&component);
+}
+
+// The `T` part of `component`, at an offset found by OffsetTo (not kNot).
+template <class T>
+T* At(Component& component, std::ptrdiff_t offset) {
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
+}
+
 }  // namespace
 
 DrawListBuilder::DrawListBuilder(Engine& engine)
@@ -54,6 +67,7 @@ void DrawListBuilder::Build() {
     _list.clearColor = camera->BackgroundColor();
   }
 
+  _canvases.clear();
   for (int i = 0; i < _engine.RootCount(); ++i) DrawWorldObjects(*_engine.GetRoot(i));
   for (auto& entry : _hooks) {
     WorldHook& hook = entry.second;  // a named reference: clang 14 cannot capture a binding
@@ -62,7 +76,7 @@ void DrawListBuilder::Build() {
 
   const Vector2 screen = Screen::Size(_engine);
   _screen = {0.0f, 0.0f, screen.x, screen.y};
-  Canvas::CollectDrawOrder(_engine, _canvases);
+  Canvas::SortDrawOrder(_canvases);
   for (Canvas* canvas : _canvases) {
     canvas->Refresh();
     DrawCanvasObject(canvas->Object(), 1.0f);
@@ -72,14 +86,21 @@ void DrawListBuilder::Build() {
 void DrawListBuilder::DrawCanvasObject(const SceneObject& object, float alpha) {
   if (object.IsDestroyed() || !object.ActiveSelf()) return;
   // Canvas groups on this object first: they fade its own graphics and everything below.
-  for (int i = 0; i < object.ComponentCount(); ++i) {
-    const auto* group = dynamic_cast<const CanvasGroup*>(object.GetComponentAt(i));
-    if (group == nullptr || !group->Enabled() || group->IsDestroyed()) continue;
+  const int count = object.ComponentCount();
+  for (int i = 0; i < count; ++i) {
+    Component& c = *object.GetComponentAt(i);
+    const std::ptrdiff_t offset = KindsOf(c).group;
+    if (offset == Kinds::kNot) continue;
+    const auto* group = At<const CanvasGroup>(c, offset);
+    if (!group->Enabled() || group->IsDestroyed()) continue;
     alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
   }
-  for (int i = 0; i < object.ComponentCount(); ++i) {
-    const auto* g = dynamic_cast<const Graphic*>(object.GetComponentAt(i));
-    if (g == nullptr || alpha <= 0.0f || !g->IsActiveAndEnabled()) continue;
+  for (int i = 0; i < count && !(alpha <= 0.0f); ++i) {
+    Component& c = *object.GetComponentAt(i);
+    const std::ptrdiff_t offset = KindsOf(c).graphic;
+    if (offset == Kinds::kNot) continue;
+    const auto* g = At<const Graphic>(c, offset);
+    if (!g->IsActiveAndEnabled()) continue;
     // Screens parked off-screen (1000 units away) cost nothing but this test.
     if (!Overlaps(g->Rect().ScreenRect(), _screen)) continue;
     Engine::Guarded(*g, "Emit", [&] { g->Emit(_list, alpha); });
@@ -88,13 +109,27 @@ void DrawListBuilder::DrawCanvasObject(const SceneObject& object, float alpha) {
   for (int i = 0; i < object.ChildCount(); ++i) DrawCanvasObject(*object.GetChild(i), alpha);
 }
 
+const DrawListBuilder::Kinds& DrawListBuilder::KindsOf(const Component& component) {
+  const std::type_info* type = &typeid(component);
+  if (auto found = _kinds.find(type); found != _kinds.end()) return found->second;
+  const Kinds kinds{.drawable = OffsetTo<IWorldDrawable>(component),
+                    .graphic = OffsetTo<Graphic>(component),
+                    .group = OffsetTo<CanvasGroup>(component),
+                    .canvas = OffsetTo<Canvas>(component)};
+  return _kinds.emplace(type, kinds).first->second;
+}
+
 void DrawListBuilder::DrawWorldObjects(const SceneObject& object) {
   if (object.IsDestroyed() || !object.ActiveSelf()) return;
   for (int i = 0; i < object.ComponentCount(); ++i) {
-    Component* c = object.GetComponentAt(i);
-    const auto* drawable = dynamic_cast<const IWorldDrawable*>(c);
-    if (drawable == nullptr || !c->IsActiveAndEnabled()) continue;
-    Engine::Guarded(*c, "DrawWorld", [&] { drawable->DrawWorld(_list, _sprites); });
+    Component& c = *object.GetComponentAt(i);
+    const Kinds& kinds = KindsOf(c);
+    if (kinds.canvas != Kinds::kNot && !c.IsDestroyed()) {
+      _canvases.push_back(At<Canvas>(c, kinds.canvas));
+    }
+    if (kinds.drawable == Kinds::kNot || !c.IsActiveAndEnabled()) continue;
+    const auto* drawable = At<const IWorldDrawable>(c, kinds.drawable);
+    Engine::Guarded(c, "DrawWorld", [&] { drawable->DrawWorld(_list, _sprites); });
   }
   for (int i = 0; i < object.ChildCount(); ++i) DrawWorldObjects(*object.GetChild(i));
 }

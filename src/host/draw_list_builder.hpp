@@ -13,8 +13,11 @@
 // Memory: the list and the scratch lists keep their capacity, so a warm frame with the same
 // content allocates nothing.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "host/draw_list.hpp"
@@ -23,7 +26,11 @@
 namespace hs {
 
 class Canvas;
+class CanvasGroup;
+class Component;
 class Engine;
+class Graphic;
+class IWorldDrawable;
 class SceneObject;
 class SpriteLibrary;
 
@@ -52,6 +59,20 @@ class DrawListBuilder : public IFrameStage {
   void RunStage(Engine& engine) override;
 
  private:
+  // What a component class is to the builder: the byte offsets from its Component base to the
+  // interfaces it implements (kNot when it has none). The layout of a class is fixed, so one
+  // dynamic_cast per class replaces one per component per frame.
+  struct Kinds {
+    static constexpr std::ptrdiff_t kNot = PTRDIFF_MIN;
+    std::ptrdiff_t drawable = kNot;
+    std::ptrdiff_t graphic = kNot;
+    std::ptrdiff_t group = kNot;
+    std::ptrdiff_t canvas = kNot;
+  };
+  const Kinds& KindsOf(const Component& component);
+
+  // Draws the world objects of `object` and its subtree, and gathers the canvases met on the
+  // way (active objects only) in hierarchy order.
   void DrawWorldObjects(const SceneObject& object);
   // Emits the graphics of `object` and its subtree in hierarchy order; `alpha` is the
   // canvas-group alpha from above.
@@ -64,6 +85,7 @@ class DrawListBuilder : public IFrameStage {
   std::vector<std::pair<HookId, WorldHook>> _hooks;
   HookId _lastHook = 0;
   std::vector<Canvas*> _canvases;
+  std::unordered_map<const std::type_info*, Kinds> _kinds;  // grows once per component class
   DrawRect _screen{};  // this frame's screen, pixels
 };
 

@@ -8,6 +8,16 @@
 
 namespace hs {
 
+namespace {
+
+// The world rotation about z, degrees in [0, 360); unrotated objects skip the conversion.
+float WorldRotationZ(const SceneObject& object) {
+  const Quaternion rotation = object.Rotation();
+  return rotation == Quaternion::Identity() ? 0.0f : rotation.ToEuler().z;
+}
+
+}  // namespace
+
 Graphic::Graphic(bool raycastTarget)
     : _rect(&RectTransform::Attach(Object())), _raycastTarget(raycastTarget) {}
 
@@ -42,7 +52,7 @@ bool Graphic::Place(Placement& out) const {
                scale.y < 0.0f ? 1.0f - pivot.y : pivot.y};
   const Vector3 p = Object().Position();
   out.rect = {p.x - out.pivot.x * w, p.y - out.pivot.y * h, w, h};
-  out.rotation = Object().EulerAngles().z;
+  out.rotation = WorldRotationZ(Object());
   out.scale = {sx, sy};
   return true;
 }

@@ -16,13 +16,22 @@ std::int16_t ToInt16(int v) {
                                                    std::numeric_limits<std::int16_t>::max()));
 }
 
+// The world rotation about z, degrees in [0, 360); unrotated objects skip the conversion.
+float WorldRotationZ(const SceneObject& object) {
+  const Quaternion rotation = object.Rotation();
+  return rotation == Quaternion::Identity() ? 0.0f : rotation.ToEuler().z;
+}
+
 }  // namespace
 
 Vector2 SpriteRenderer::WorldSize(const SpriteLibrary& sprites) const {
-  const Vector3 scale = Object().LossyScale();
+  return WorldSizeAt(Object().LossyScale(), sprites);
+}
+
+Vector2 SpriteRenderer::WorldSizeAt(Vector3 scale, const SpriteLibrary& sprites) const {
   const Vector2 s{std::fabs(scale.x), std::fabs(scale.y)};
-  const SpriteImage* image = _sprite != kNoSprite ? sprites.Get(_sprite) : nullptr;
   if (_drawMode == DrawMode::Simple && _sprite != kNoSprite) {
+    const SpriteImage* image = sprites.Get(_sprite);
     if (image == nullptr || image->pixelsPerUnit <= 0.0f) return {};
     return {static_cast<float>(image->width) / image->pixelsPerUnit * s.x,
             static_cast<float>(image->height) / image->pixelsPerUnit * s.y};
@@ -31,13 +40,13 @@ Vector2 SpriteRenderer::WorldSize(const SpriteLibrary& sprites) const {
 }
 
 void SpriteRenderer::DrawWorld(DrawList& list, const SpriteLibrary& sprites) const {
-  const Vector2 size = WorldSize(sprites);
-  if (!(size.x > 0.0f && size.y > 0.0f) || _color.a <= 0.0f) return;
   const Vector3 scale = Object().LossyScale();
+  const Vector2 size = WorldSizeAt(scale, sprites);
+  if (!(size.x > 0.0f && size.y > 0.0f) || _color.a <= 0.0f) return;
   WorldSprite item{.sprite = _sprite,
                    .position = Object().Position().XY(),
                    .size = size,
-                   .rotation = Object().EulerAngles().z,
+                   .rotation = WorldRotationZ(Object()),
                    .tint = _color,
                    .flipX = _flipX != (scale.x < 0.0f),
                    .flipY = _flipY != (scale.y < 0.0f),

@@ -47,6 +47,9 @@ class SpriteRenderer : public Component, public IWorldDrawable {
   void DrawWorld(DrawList& list, const SpriteLibrary& sprites) const override;
 
  private:
+  // WorldSize for the object's world scale `scale`.
+  Vector2 WorldSizeAt(Vector3 scale, const SpriteLibrary& sprites) const;
+
   SpriteId _sprite = kNoSprite;
   Color _color = Color::White();
   bool _flipX = false;

@@ -2,6 +2,12 @@
 
 namespace hs {
 
+void Text::SetText(std::string_view text) {
+  if (_text == text) return;
+  _text.assign(text);
+  _parsed = false;  // the cached runs point into the old text
+}
+
 void Text::Emit(DrawList& list, float groupAlpha) const {
   if (_text.empty()) return;
   Placement place;
@@ -12,13 +18,20 @@ void Text::Emit(DrawList& list, float groupAlpha) const {
   // Untagged runs come out in the opaque base colour; every run then gets the tint and the
   // combined alpha (see the header).
   const RichTextStyle base{.color = GetColor().WithAlpha(1.0f), .size = _fontSize, .bold = _bold};
-  hs::RichText::Parse(_text, base, _runs, _richText);
-  for (RichTextRun& run : _runs) {
+  if (!_parsed || _parsedRich != _richText || _parsedStyle.color != base.color ||
+      _parsedStyle.size != base.size || _parsedStyle.bold != base.bold) {
+    hs::RichText::Parse(_text, base, _runs, _richText);
+    _parsedStyle = base;
+    _parsedRich = _richText;
+    _parsed = true;
+  }
+  _drawRuns.assign(_runs.begin(), _runs.end());
+  for (RichTextRun& run : _drawRuns) {
     run.color = {run.color.r * tint.r, run.color.g * tint.g, run.color.b * tint.b,
                  run.color.a * draw.a};
     run.size *= place.scale.y;
   }
-  list.AddText(place.rect, _layout, _runs);
+  list.AddText(place.rect, _layout, _drawRuns);
 }
 
 }  // namespace hs

@@ -23,7 +23,7 @@ class Text : public Graphic {
   Text() : Graphic(false) {}
 
   const std::string& GetText() const { return _text; }
-  void SetText(std::string_view text) { _text.assign(text); }
+  void SetText(std::string_view text);
   float FontSize() const { return _fontSize; }
   void SetFontSize(float size) { _fontSize = size; }
   TextAlignment Alignment() const { return _layout.alignment; }
@@ -45,7 +45,13 @@ class Text : public Graphic {
   TextLayoutStyle _layout{};
   bool _bold = false;
   bool _richText = true;
-  mutable std::vector<RichTextRun> _runs;  // reused each frame
+  // The runs of _text in the style they were parsed with, kept until the text or that style
+  // changes; _drawRuns is the frame's copy with tint, alpha and scale applied.
+  mutable std::vector<RichTextRun> _runs;
+  mutable std::vector<RichTextRun> _drawRuns;
+  mutable RichTextStyle _parsedStyle{};
+  mutable bool _parsedRich = true;
+  mutable bool _parsed = false;
 };
 
 }  // namespace hs
