@@ -14,7 +14,10 @@ ColliderShape2D BoxCollider2D::WorldShape() const {
   const Vector2 center = object.TransformPoint(Vector3(Offset())).XY();
   const Vector3 scale = object.LossyScale();
   const Vector2 half{_size.x * scale.x * 0.5f, _size.y * scale.y * 0.5f};
-  return ColliderShape2D::Box(center, half, object.EulerAngles().z);
+  // An unturned chain (the usual case) has no angle to work out: the identity's Z angle is 0.
+  const Quaternion rotation = object.Rotation();
+  const float degrees = rotation == Quaternion::Identity() ? 0.0f : rotation.ToEuler().z;
+  return ColliderShape2D::Box(center, half, degrees);
 }
 
 }  // namespace hs

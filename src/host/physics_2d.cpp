@@ -32,7 +32,10 @@ Physics2D::Physics2D(Engine& engine) : _engine(engine) {
   Worlds().push_back(this);
   _layerMasks.fill(0xFFFFFFFFu);
   _colliders.reserve(kReserveColliders);
+  _sweepOrder.reserve(kReserveColliders);
+  _idle.reserve(kReserveColliders);
   _proxies.reserve(kReserveColliders);
+  _sweep.reserve(kReserveColliders);
   _found.reserve(kReserveContacts);
   _contacts.reserve(kReserveContacts);
   _merged.reserve(kReserveContacts);
@@ -94,6 +97,7 @@ void Physics2D::Register(Collider2D& collider) {
   collider._serial = _nextSerial++;
   collider._slot = static_cast<int>(_colliders.size());
   _colliders.push_back(&collider);
+  _sweepOrder.push_back(&collider);
 }
 
 void Physics2D::Unregister(Collider2D& collider) {
@@ -109,6 +113,10 @@ void Physics2D::Unregister(Collider2D& collider) {
   }
   collider._slot = -1;
   collider._world = nullptr;
+  if (auto it = std::find(_sweepOrder.begin(), _sweepOrder.end(), &collider);
+      it != _sweepOrder.end()) {
+    _sweepOrder.erase(it);
+  }
   std::erase_if(_contacts, [&](const Contact& c) { return c.low == &collider || c.high == &collider; });
 }
 
@@ -150,12 +158,20 @@ void Physics2D::RunStage(Engine& /*engine*/) {
 
 void Physics2D::Gather() {
   _proxies.clear();
-  for (Collider2D* c : _colliders) {
-    if (!TakesPart(*c)) continue;
+  _idle.clear();
+  // Walked in the previous pass's sweep order, so the proxies come out nearly sorted.
+  for (Collider2D* c : _sweepOrder) {
+    if (!TakesPart(*c)) {
+      _idle.push_back(c);
+      continue;
+    }
     Proxy p;
     p.collider = c;
     p.shape = c->WorldShape();
-    if (!p.shape.IsFinite()) continue;
+    if (!p.shape.IsFinite()) {
+      _idle.push_back(c);
+      continue;
+    }
     p.root = &c->Object().Root();
     p.serial = c->_serial;
     p.activation = c->_activation;
@@ -163,26 +179,60 @@ void Physics2D::Gather() {
     p.trigger = c->IsTrigger();
     _proxies.push_back(p);
   }
-  std::sort(_proxies.begin(), _proxies.end(), [](const Proxy& a, const Proxy& b) {
-    if (a.shape.boundsMin.x != b.shape.boundsMin.x) return a.shape.boundsMin.x < b.shape.boundsMin.x;
-    return a.serial < b.serial;
-  });
+  SortProxies();
+  _sweepOrder.clear();
+  for (const Proxy& p : _proxies) _sweepOrder.push_back(p.collider);
+  _sweepOrder.insert(_sweepOrder.end(), _idle.begin(), _idle.end());
+}
+
+bool Physics2D::SweepsBefore(const Proxy& a, const Proxy& b) {
+  if (a.shape.boundsMin.x != b.shape.boundsMin.x) return a.shape.boundsMin.x < b.shape.boundsMin.x;
+  return a.serial < b.serial;
+}
+
+// (left x, serial) is a strict total order, so the result is the same whatever the sort.
+// Insertion sort for the usual small moves; a full sort once too much has moved (a shuffle).
+void Physics2D::SortProxies() {
+  const std::size_t n = _proxies.size();
+  const std::size_t shiftLimit = 4 * n + 64;
+  std::size_t shifts = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (!SweepsBefore(_proxies[i], _proxies[i - 1])) continue;
+    const Proxy moving = _proxies[i];
+    std::size_t j = i;
+    while (j > 0 && SweepsBefore(moving, _proxies[j - 1])) {
+      _proxies[j] = _proxies[j - 1];
+      --j;
+    }
+    _proxies[j] = moving;
+    shifts += i - j;
+    if (shifts > shiftLimit) {
+      std::sort(_proxies.begin(), _proxies.end(), SweepsBefore);
+      return;
+    }
+  }
 }
 
 void Physics2D::FindPairs() {
   _found.clear();
-  const std::size_t n = _proxies.size();
+  _sweep.clear();
+  for (const Proxy& p : _proxies) {
+    _sweep.push_back({p.shape.boundsMin.x, p.shape.boundsMax.x, p.shape.boundsMin.y,
+                      p.shape.boundsMax.y, _layerMasks[static_cast<std::size_t>(p.layer)],
+                      1u << p.layer, p.trigger});
+  }
+  const std::size_t n = _sweep.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const Proxy& a = _proxies[i];
+    const SweepEntry& sa = _sweep[i];
     for (std::size_t j = i + 1; j < n; ++j) {
+      const SweepEntry& sb = _sweep[j];
+      if (sb.minX >= sa.maxX) break;  // sorted: no later one reaches a
+      if (!sa.trigger && !sb.trigger) continue;
+      if (sa.maxY <= sb.minY || sb.maxY <= sa.minY) continue;
+      if ((sa.meets & sb.layerBit) == 0) continue;
+      const Proxy& a = _proxies[i];
       const Proxy& b = _proxies[j];
-      if (b.shape.boundsMin.x >= a.shape.boundsMax.x) break;  // sorted: no later one reaches a
-      if (!a.trigger && !b.trigger) continue;
-      if (a.shape.boundsMax.y <= b.shape.boundsMin.y || b.shape.boundsMax.y <= a.shape.boundsMin.y) {
-        continue;
-      }
       if (a.root == b.root) continue;
-      if (!LayersMeet(a.layer, b.layer)) continue;
       if (!ColliderShape2D::Overlap(a.shape, b.shape)) continue;
       const bool aLow = a.serial < b.serial;
       const Proxy& low = aLow ? a : b;

@@ -87,6 +87,16 @@ class Physics2D final : public IFrameStage {
     bool trigger = false;
     ColliderShape2D shape;
   };
+  // What the sweep reads of a proxy, packed so the inner loop stays in cache.
+  struct SweepEntry {
+    float minX = 0.0f;
+    float maxX = 0.0f;
+    float minY = 0.0f;
+    float maxY = 0.0f;
+    std::uint32_t meets = 0;     // the layer matrix row of its layer
+    std::uint32_t layerBit = 0;  // 1 << its layer
+    bool trigger = false;
+  };
   // A pair as found or as remembered: `low` has the lower serial.
   struct Contact {
     std::uint64_t key = 0;  // low serial << 32 | high serial
@@ -110,6 +120,8 @@ class Physics2D final : public IFrameStage {
 
   bool LayersMeet(int a, int b) const;
   void Gather();
+  void SortProxies();
+  static bool SweepsBefore(const Proxy& a, const Proxy& b);
   void FindPairs();
   void MergeContacts();
   void Deliver();
@@ -122,7 +134,10 @@ class Physics2D final : public IFrameStage {
   std::uint32_t _nextSerial = 1;
   std::array<std::uint32_t, kLayerCount> _layerMasks{};
   std::vector<Collider2D*> _colliders;
-  std::vector<Proxy> _proxies;
+  std::vector<Collider2D*> _sweepOrder;  // every collider, in the last pass's sweep order
+  std::vector<Collider2D*> _idle;        // scratch: colliders left out of this pass
+  std::vector<Proxy> _proxies;           // this pass's, sorted by (left x, serial)
+  std::vector<SweepEntry> _sweep;        // _proxies' bounds and filters, same order
   std::vector<Contact> _found;
   std::vector<Contact> _contacts;  // sorted by key
   std::vector<Contact> _merged;
