@@ -41,6 +41,9 @@ void CharacterRig::Awake() {
     sword->SetEnabled(false);
     ShowSword(false);
   }
+  // A frame drawn before the first animation step (the scene is built mid-frame) already shows
+  // the pose, not an empty overlay renderer's solid quad.
+  ShowFrames();
 }
 
 void CharacterRig::AttachSword(Collider2D& sword) {

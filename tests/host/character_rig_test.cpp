@@ -146,5 +146,25 @@ TEST_F(CharacterRigTest, FramesGoToTheBodyAndLayerRenderersAndTheSwordShowsOnlyI
   EXPECT_FALSE(swordRenderer->Enabled());
 }
 
+TEST_F(CharacterRigTest, TheFramesAreShownFromCreationBeforeTheFirstStep) {
+  SpriteLibrary& sprites = SpriteLibrary::Shared();
+  const SpriteId body = sprites.Add({.name = "early_front_0", .width = 1, .height = 1, .rgba = {0}});
+  const SpriteId hair = sprites.Add({.name = "early_hair_front_0", .width = 1, .height = 1, .rgba = {0}});
+  SceneObject& o = engine.CreateObject("hero");
+  SceneObject& hairObject = o.CreateChild("Hair");
+  SpriteRenderer* bodyRenderer = nullptr;
+  SpriteRenderer* hairRenderer = nullptr;
+  {
+    Engine::BuildScope scope(engine);
+    bodyRenderer = &o.AddComponent<SpriteRenderer>();
+    hairRenderer = &hairObject.AddComponent<SpriteRenderer>();
+    o.AddComponent<CharacterRig>(CharacterRig::Settings{
+        .spritePrefix = "early", .layerPrefix = "early_hair", .walkFrames = 1});
+  }
+  // No step yet: a frame drawn now must not show the hair as an empty (solid) renderer.
+  EXPECT_EQ(bodyRenderer->Sprite(), body);
+  EXPECT_EQ(hairRenderer->Sprite(), hair);
+}
+
 }  // namespace
 }  // namespace hs::test
