@@ -200,10 +200,18 @@ void RectTransform::SetPosition(Vector3 position) {
 
 void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
   const DrawRect r = Rect();
-  corners[0] = _object->TransformPoint({r.x, r.y, 0.0f});
-  corners[1] = _object->TransformPoint({r.x, r.YMax(), 0.0f});
-  corners[2] = _object->TransformPoint({r.XMax(), r.YMax(), 0.0f});
-  corners[3] = _object->TransformPoint({r.XMax(), r.y, 0.0f});
+  corners[0] = {r.x, r.y, 0.0f};
+  corners[1] = {r.x, r.YMax(), 0.0f};
+  corners[2] = {r.XMax(), r.YMax(), 0.0f};
+  corners[3] = {r.XMax(), r.y, 0.0f};
+  // SceneObject::TransformPoint for the four corners in one walk up the parents: the same steps
+  // in the same order, so the same results.
+  for (const SceneObject* o = _object; o != nullptr; o = o->Parent()) {
+    const Vector3 position = o->LocalPosition();
+    const Quaternion rotation = o->LocalRotation();
+    const Vector3 scale = o->LocalScale();
+    for (Vector3& corner : corners) corner = position + rotation * Vector3::Scale(scale, corner);
+  }
 }
 
 DrawRect RectTransform::ScreenRect() const {
