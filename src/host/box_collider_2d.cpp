@@ -1,7 +1,5 @@
 #include "host/box_collider_2d.hpp"
 
-#include "host/scene_object.hpp"
-
 namespace hs {
 
 BoxCollider2D::BoxCollider2D() : BoxCollider2D(Settings{}) {}
@@ -9,15 +7,13 @@ BoxCollider2D::BoxCollider2D() : BoxCollider2D(Settings{}) {}
 BoxCollider2D::BoxCollider2D(Settings settings)
     : Collider2D(settings.offset, settings.isTrigger), _size(settings.size) {}
 
-ColliderShape2D BoxCollider2D::WorldShape() const {
-  const SceneObject& object = Object();
-  const Vector2 center = object.TransformPoint(Vector3(Offset())).XY();
-  const Vector3 scale = object.LossyScale();
+ColliderShape2D BoxCollider2D::ShapeAt(const Placement& placement) const {
+  const Vector3 scale = placement.scale;
   const Vector2 half{_size.x * scale.x * 0.5f, _size.y * scale.y * 0.5f};
   // An unturned chain (the usual case) has no angle to work out: the identity's Z angle is 0.
-  const Quaternion rotation = object.Rotation();
+  const Quaternion rotation = placement.rotation;
   const float degrees = rotation == Quaternion::Identity() ? 0.0f : rotation.ToEuler().z;
-  return ColliderShape2D::Box(center, half, degrees);
+  return ColliderShape2D::Box(placement.center, half, degrees);
 }
 
 }  // namespace hs

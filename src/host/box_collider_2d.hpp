@@ -22,7 +22,7 @@ class BoxCollider2D : public Collider2D {
   Vector2 Size() const { return _size; }
   void SetSize(Vector2 size) { _size = size; }
 
-  ColliderShape2D WorldShape() const override;
+  ColliderShape2D ShapeAt(const Placement& placement) const override;
 
  private:
   Vector2 _size;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/scene_object.hpp"
 
 namespace hs {
 
@@ -12,11 +11,9 @@ CircleCollider2D::CircleCollider2D() : CircleCollider2D(Settings{}) {}
 CircleCollider2D::CircleCollider2D(Settings settings)
     : Collider2D(settings.offset, settings.isTrigger), _radius(settings.radius) {}
 
-ColliderShape2D CircleCollider2D::WorldShape() const {
-  const SceneObject& object = Object();
-  const Vector2 center = object.TransformPoint(Vector3(Offset())).XY();
-  const Vector3 scale = object.LossyScale();
-  return ColliderShape2D::Circle(center,
+ColliderShape2D CircleCollider2D::ShapeAt(const Placement& placement) const {
+  const Vector3 scale = placement.scale;
+  return ColliderShape2D::Circle(placement.center,
                                  _radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
 }
 

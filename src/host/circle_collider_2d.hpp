@@ -20,7 +20,7 @@ class CircleCollider2D : public Collider2D {
   float Radius() const { return _radius; }
   void SetRadius(float radius) { _radius = radius; }
 
-  ColliderShape2D WorldShape() const override;
+  ColliderShape2D ShapeAt(const Placement& placement) const override;
 
  private:
   float _radius;

@@ -15,11 +15,13 @@
 
 #include "host/collider_shape_2d.hpp"
 #include "host/component.hpp"
+#include "util/quaternion.hpp"
 #include "util/vector.hpp"
 
 namespace hs {
 
 class Physics2D;
+class SceneObject;
 
 class Collider2D : public Component {
  public:
@@ -32,7 +34,7 @@ class Collider2D : public Component {
   void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
 
   // The shape where the object stands now.
-  virtual ColliderShape2D WorldShape() const = 0;
+  ColliderShape2D WorldShape() const { return ShapeAt(WorldPlacement()); }
   // The world-aligned bounds of WorldShape().
   void WorldBounds(Vector2& min, Vector2& max) const;
 
@@ -46,7 +48,21 @@ class Collider2D : public Component {
   void OnDestroy() final;
 
  protected:
+  // Where the object stands: the world point of `offset`, the object's world scale and turn
+  // (as SceneObject's TransformPoint, LossyScale and Rotation give them, up to the sign of a
+  // zero), and its root.
+  struct Placement {
+    Vector2 center{};
+    Vector3 scale{1.0f, 1.0f, 1.0f};
+    Quaternion rotation{};
+    const SceneObject* root = nullptr;
+  };
+
   Collider2D(Vector2 offset, bool isTrigger);
+
+  // One walk up the hierarchy for all of it.
+  Placement WorldPlacement() const;
+  virtual ColliderShape2D ShapeAt(const Placement& placement) const = 0;
 
  private:
   friend class Physics2D;

@@ -167,12 +167,13 @@ void Physics2D::Gather() {
     }
     Proxy p;
     p.collider = c;
-    p.shape = c->WorldShape();
+    const Collider2D::Placement placement = c->WorldPlacement();
+    p.shape = c->ShapeAt(placement);
     if (!p.shape.IsFinite()) {
       _idle.push_back(c);
       continue;
     }
-    p.root = &c->Object().Root();
+    p.root = placement.root;
     p.serial = c->_serial;
     p.activation = c->_activation;
     p.layer = c->Object().Layer();

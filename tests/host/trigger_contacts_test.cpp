@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine_fixture.hpp"
 #include "host/box_collider_2d.hpp"
@@ -267,6 +270,84 @@ TEST_F(TriggerTest, ManyCollidersFindTheSamePairsAsBruteForce) {
   }
   EXPECT_EQ(physics.ContactCount(), expected);
   EXPECT_GT(expected, 100);
+}
+
+// The shape a collider's own hierarchy walk gives matches the object's transform calls, for a
+// turned, scaled and nested chain and for one deeper than the walk's own limit.
+TEST_F(TriggerTest, ShapesLandWhereTheObjectsTransformPutsThem) {
+  for (const int depth : {1, 3, 20}) {
+    SCOPED_TRACE(depth);
+    SceneObject* parent = nullptr;
+    for (int level = 0; level < depth; ++level) {
+      SceneObject& o = engine.CreateObject("level", parent);
+      o.SetLocalPosition({0.3f * static_cast<float>(level), -0.2f, 0.0f});
+      o.SetLocalScale({level % 2 == 0 ? 1.1f : -0.9f, 1.05f, 1.0f});
+      if (level % 3 == 1) o.SetLocalEulerAngles({0, 0, 17.0f});
+      parent = &o;
+    }
+    auto& box = parent->AddComponent<BoxCollider2D>(
+        BoxCollider2D::Settings{.offset = {0.5f, -0.25f}, .size = {1.5f, 0.5f}});
+    auto& circle = parent->AddComponent<CircleCollider2D>(
+        CircleCollider2D::Settings{.offset = {-0.5f, 0.25f}, .radius = 0.4f});
+    const Vector3 scale = parent->LossyScale();
+    const ColliderShape2D boxShape = box.WorldShape();
+    const ColliderShape2D expectedBox = ColliderShape2D::Box(
+        parent->TransformPoint(Vector3(box.Offset())).XY(),
+        {1.5f * scale.x * 0.5f, 0.5f * scale.y * 0.5f}, parent->EulerAngles().z);
+    const ColliderShape2D circleShape = circle.WorldShape();
+    const ColliderShape2D expectedCircle = ColliderShape2D::Circle(
+        parent->TransformPoint(Vector3(circle.Offset())).XY(),
+        0.4f * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    for (const auto& [got, want] : {std::pair{boxShape, expectedBox},
+                                    std::pair{circleShape, expectedCircle}}) {
+      EXPECT_FLOAT_EQ(got.center.x, want.center.x);
+      EXPECT_FLOAT_EQ(got.center.y, want.center.y);
+      EXPECT_FLOAT_EQ(got.boundsMin.x, want.boundsMin.x);
+      EXPECT_FLOAT_EQ(got.boundsMax.y, want.boundsMax.y);
+      EXPECT_FLOAT_EQ(got.cosAngle, want.cosAngle);
+      EXPECT_FLOAT_EQ(got.sinAngle, want.sinAngle);
+      EXPECT_FLOAT_EQ(got.radius, want.radius);
+    }
+  }
+}
+
+// The sweep keeps the last pass's order; a small drift and a full shuffle both still find
+// exactly the overlapping pairs.
+TEST_F(TriggerTest, PairsStayExactWhenCollidersDriftOrAreShuffled) {
+  std::vector<SceneObject*> objects;
+  std::vector<Collider2D*> colliders;
+  for (int i = 0; i < 60; ++i) {
+    SceneObject& o = engine.CreateObject("o");
+    o.SetPosition({static_cast<float>(i) * 0.7f, static_cast<float>(i % 4) * 0.6f});
+    objects.push_back(&o);
+    colliders.push_back(&o.AddComponent<BoxCollider2D>(
+        BoxCollider2D::Settings{.size = {1, 1}, .isTrigger = i % 3 != 0}));
+  }
+  auto expectBruteForce = [&] {
+    int expected = 0;
+    for (std::size_t p = 0; p < colliders.size(); ++p) {
+      for (std::size_t q = p + 1; q < colliders.size(); ++q) {
+        if (!colliders[p]->IsTrigger() && !colliders[q]->IsTrigger()) continue;
+        const bool overlap =
+            ColliderShape2D::Overlap(colliders[p]->WorldShape(), colliders[q]->WorldShape());
+        EXPECT_EQ(physics.IsTouching(*colliders[p], *colliders[q]), overlap) << p << " " << q;
+        expected += overlap ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(physics.ContactCount(), expected);
+    return expected;
+  };
+  runner.Step();
+  EXPECT_GT(expectBruteForce(), 20);
+  for (std::size_t i = 0; i < objects.size(); i += 2) objects[i]->Translate({0.8f, 0.0f, 0.0f});
+  runner.Step();
+  expectBruteForce();
+  for (std::size_t i = 0; i < objects.size(); ++i) {  // reversed along x
+    objects[i]->SetPosition({static_cast<float>(objects.size() - i) * 0.35f,
+                             static_cast<float>(i % 5) * 0.5f});
+  }
+  runner.Step();
+  EXPECT_GT(expectBruteForce(), 20);
 }
 
 TEST_F(TriggerTest, CollidersMadeBeforeThePhysicsAreAdopted) {
