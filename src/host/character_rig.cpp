@@ -54,6 +54,9 @@ void CharacterRig::AttachSword(Collider2D& sword) {
 }
 
 void CharacterRig::SwordSwing() {
+  // A swing already running carries on: tapping faster than a swing lasts neither restarts it
+  // nor lets the sword hit what it is still touching a second time.
+  if (_swinging) return;
   FindSword();
   _swinging = true;
   _swingElapsed = 0.0f;

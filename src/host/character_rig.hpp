@@ -6,9 +6,10 @@
 // SWING: SwordSwing plays for swingDuration seconds. Only during it is the sword's trigger
 // collider enabled; its object is placed in front of the character in its facing direction and
 // turned to point that way (sword and its box authored pointing right), following the facing if
-// it changes mid-swing. Each swing switches the collider on anew, so it begins its
-// contacts afresh even when it starts on the frame the previous swing ended, or restarts a
-// swing still running. The sword is the one given to AttachSword, or else the first Collider2D
+// it changes mid-swing. Each swing switches the collider on anew, so it begins its contacts
+// afresh even when it starts on the frame the previous swing ended. SwordSwing during a swing
+// does nothing (the running swing carries on), so tapping faster than a swing lasts does not
+// multiply the hits on a collider still inside the sword. The sword is the one given to AttachSword, or else the first Collider2D
 // on the child named swordChildName (looked up at Awake and, while none is found, at each swing).
 //
 // FRAMES: the body shows "<spritePrefix>_<facing>_<i>" with facing one of front, back, left,

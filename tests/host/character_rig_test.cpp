@@ -63,7 +63,7 @@ TEST_F(CharacterRigTest, ASwingEnablesTheSwordOnlyForTheSwingsDuration) {
   EXPECT_FALSE(rig->IsSwinging());
 }
 
-TEST_F(CharacterRigTest, TheSwordGoesInFrontOfTheFacingAndEverySwingHitsAfresh) {
+TEST_F(CharacterRigTest, TheSwordGoesInFrontOfTheFacingAndEverySwingFromRestHitsAfresh) {
   Zombie({0.6f, 0.45f});  // to the right of the player
   rig->FaceLeft();
   rig->SwordSwing();
@@ -76,7 +76,14 @@ TEST_F(CharacterRigTest, TheSwordGoesInFrontOfTheFacingAndEverySwingHitsAfresh) 
   EXPECT_EQ(Take(), (Lines{"hit zombie"}));
   runner.RunFrames(2);
   EXPECT_TRUE(Take().empty());  // still inside: stays, no second hit
-  rig->SwordSwing();  // a new swing while the old one runs
+  const float elapsed = rig->SwingElapsed();
+  rig->SwordSwing();  // pressed again while it runs: the swing carries on, no second hit
+  EXPECT_FLOAT_EQ(rig->SwingElapsed(), elapsed);
+  runner.Step();
+  EXPECT_TRUE(Take().empty());
+  runner.RunFrames(20);  // the swing ends
+  EXPECT_FALSE(rig->IsSwinging());
+  rig->SwordSwing();  // a new swing from rest hits afresh
   runner.Step();
   EXPECT_EQ(Take(), (Lines{"hit zombie"}));
   // Deactivating the character ends the swing.
