@@ -9,8 +9,9 @@
 // it changes mid-swing. Each swing switches the collider on anew, so it begins its contacts
 // afresh even when it starts on the frame the previous swing ended. SwordSwing during a swing
 // does nothing (the running swing carries on), so tapping faster than a swing lasts does not
-// multiply the hits on a collider still inside the sword. The sword is the one given to AttachSword, or else the first Collider2D
-// on the child named swordChildName (looked up at Awake and, while none is found, at each swing).
+// multiply the hits on a collider still inside the sword. The sword is the one given to
+// AttachSword, or else the first Collider2D on the child named swordChildName (looked up at
+// Awake and, while none is found, at each swing).
 //
 // FRAMES: the body shows "<spritePrefix>_<facing>_<i>" with facing one of front, back, left,
 // right: walk frames i = 0..walkFrames-1 at walkFrameRate (frame 0 is the idle pose), swing

@@ -155,8 +155,10 @@ TEST_F(CharacterRigTest, FramesGoToTheBodyAndLayerRenderersAndTheSwordShowsOnlyI
 
 TEST_F(CharacterRigTest, TheFramesAreShownFromCreationBeforeTheFirstStep) {
   SpriteLibrary& sprites = SpriteLibrary::Shared();
-  const SpriteId body = sprites.Add({.name = "early_front_0", .width = 1, .height = 1, .rgba = {0}});
-  const SpriteId hair = sprites.Add({.name = "early_hair_front_0", .width = 1, .height = 1, .rgba = {0}});
+  const SpriteId body =
+      sprites.Add({.name = "early_front_0", .width = 1, .height = 1, .rgba = {0}});
+  const SpriteId hair =
+      sprites.Add({.name = "early_hair_front_0", .width = 1, .height = 1, .rgba = {0}});
   SceneObject& o = engine.CreateObject("hero");
   SceneObject& hairObject = o.CreateChild("Hair");
   SpriteRenderer* bodyRenderer = nullptr;
