@@ -25,6 +25,19 @@ int AnimatorController::FindParameter(std::string_view name) const {
   return -1;
 }
 
+std::shared_ptr<const AnimatorController> AnimatorController::BuildShared(
+    SharedCache& cache, std::string_view owner, Description (*describe)()) {
+  if (cache.controller != nullptr) return cache.controller;
+  auto built = Build(describe(), SpriteLibrary::Shared());
+  if (built) {
+    cache.controller = std::move(built).Value();
+  } else if (!cache.failureLogged) {
+    cache.failureLogged = true;
+    LogStream::LogError(std::string(owner) + ": " + built.Message());
+  }
+  return cache.controller;
+}
+
 Result<std::shared_ptr<const AnimatorController>> AnimatorController::Build(
     Description description, const SpriteLibrary& sprites) {
   auto controller = std::make_shared<AnimatorController>();

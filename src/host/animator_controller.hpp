@@ -119,6 +119,17 @@ class AnimatorController {
   static Result<std::shared_ptr<const AnimatorController>> Build(
       Description description, const SpriteLibrary& sprites = SpriteLibrary::Shared());
 
+  // A controller of the shared sprite library kept for the whole process in `cache`: built from
+  // `describe()` on first use and retried on later calls while its frames are not loaded yet
+  // (null until then). The first failure is logged once, prefixed with `owner`.
+  struct SharedCache {
+    std::shared_ptr<const AnimatorController> controller;
+    bool failureLogged = false;
+  };
+  static std::shared_ptr<const AnimatorController> BuildShared(SharedCache& cache,
+                                                               std::string_view owner,
+                                                               Description (*describe)());
+
   // An event call that runs `method` on the first T on the animator's object or its parents;
   // logs a warning when there is none.
   template <class T>

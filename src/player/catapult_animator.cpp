@@ -1,9 +1,6 @@
 #include "player/catapult_animator.hpp"
 
-#include <utility>
-
 #include "host/animator_controller.hpp"
-#include "host/log_stream.hpp"
 #include "host/sprite.hpp"
 
 namespace hs {
@@ -35,19 +32,8 @@ Result<std::shared_ptr<const AnimatorController>> CatapultAnimator::Build(
 }
 
 std::shared_ptr<const AnimatorController> CatapultAnimator::Shared() {
-  // Retried until the sprites are there; the failure is told once.
-  static std::shared_ptr<const AnimatorController> shared;
-  static bool told = false;
-  if (shared == nullptr) {
-    auto built = Build(SpriteLibrary::Shared());
-    if (built) {
-      shared = std::move(built).Value();
-    } else if (!told) {
-      told = true;
-      LogStream::LogError("CatapultAnimator: " + built.Message());
-    }
-  }
-  return shared;
+  static AnimatorController::SharedCache cache;
+  return AnimatorController::BuildShared(cache, "CatapultAnimator", CatapultDescription);
 }
 
 }  // namespace hs

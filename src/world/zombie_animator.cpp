@@ -1,9 +1,6 @@
 #include "world/zombie_animator.hpp"
 
-#include <utility>
-
 #include "host/animator_controller.hpp"
-#include "host/log_stream.hpp"
 #include "host/sprite.hpp"
 #include "world/stop_attacking.hpp"
 #include "world/zombie.hpp"
@@ -70,19 +67,8 @@ Result<std::shared_ptr<const AnimatorController>> ZombieAnimator::Build(
 }
 
 std::shared_ptr<const AnimatorController> ZombieAnimator::Shared() {
-  // Retried until the sprites are there; the failure is told once.
-  static std::shared_ptr<const AnimatorController> shared;
-  static bool told = false;
-  if (shared == nullptr) {
-    auto built = Build(SpriteLibrary::Shared());
-    if (built) {
-      shared = std::move(built).Value();
-    } else if (!told) {
-      told = true;
-      LogStream::LogError("ZombieAnimator: " + built.Message());
-    }
-  }
-  return shared;
+  static AnimatorController::SharedCache cache;
+  return AnimatorController::BuildShared(cache, "ZombieAnimator", ZombieDescription);
 }
 
 }  // namespace hs
