@@ -5,11 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <utility>
+
+#include "host/asset_folder.hpp"
 
 namespace hs {
 namespace {
@@ -333,30 +333,11 @@ PixelArtFile PixelArt::Parse(std::string_view text, std::string_view fileName) {
 }
 
 PixelArtFolder PixelArt::LoadFolder(const std::string& folder, SpriteLibrary& library) {
-  namespace fs = std::filesystem;
   PixelArtFolder result;
-  std::error_code ec;
-  std::vector<fs::path> files;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->path().extension() == ".txt" && it->is_regular_file(ec)) files.push_back(it->path());
-  }
-  if (ec) {
-    result.errors.push_back(folder + ": cannot read the sprite folder (" + ec.message() + ")");
-    return result;
-  }
-  std::sort(files.begin(), files.end());
-  for (const fs::path& path : files) {
-    const std::string name = path.filename().string();
-    const std::uintmax_t size = fs::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
-    if (ec || size > kMaxFileBytes || !in) {
-      result.errors.push_back(name + ": cannot read the file (missing, unreadable or too large)");
-      continue;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    PixelArtFile parsed = Parse(text, name);
+  AssetFolderRead read = ReadAssetFolder(folder, {".txt"}, kMaxFileBytes, "sprite");
+  result.errors = std::move(read.errors);
+  for (const AssetFile& file : read.files) {
+    PixelArtFile parsed = Parse(file.text, file.name);
     ++result.fileCount;
     for (SpriteImage& image : parsed.sprites) {
       library.Add(std::move(image));

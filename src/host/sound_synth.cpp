@@ -4,11 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <utility>
 
+#include "host/asset_folder.hpp"
 #include "host/key_value_text.hpp"
 
 namespace hs {
@@ -612,33 +611,12 @@ SynthResult SoundSynth::RenderSong(std::string_view text, std::string_view clipN
 }
 
 SynthFolder SoundSynth::LoadFolder(const std::string& folder) {
-  namespace fs = std::filesystem;
   SynthFolder result;
-  std::error_code ec;
-  std::vector<fs::path> files;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path ext = it->path().extension();
-    if ((ext == ".sfx" || ext == ".song") && it->is_regular_file(ec)) files.push_back(it->path());
-  }
-  if (ec) {
-    result.errors.push_back(folder + ": cannot read the sound folder (" + ec.message() + ")");
-    return result;
-  }
-  std::sort(files.begin(), files.end());
-  for (const fs::path& path : files) {
-    const std::string name = path.filename().string();
-    const std::uintmax_t size = fs::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
-    if (ec || size > kMaxFileBytes || !in) {
-      result.errors.push_back(name + ": cannot read the file (missing, unreadable or too large)");
-      continue;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    const std::string stem = path.stem().string();
-    SynthResult rendered = path.extension() == ".sfx" ? RenderEffect(text, stem, name)
-                                                      : RenderSong(text, stem, name);
+  AssetFolderRead read = ReadAssetFolder(folder, {".sfx", ".song"}, kMaxFileBytes, "sound");
+  result.errors = std::move(read.errors);
+  for (const AssetFile& file : read.files) {
+    SynthResult rendered = file.extension == ".sfx" ? RenderEffect(file.text, file.stem, file.name)
+                                                    : RenderSong(file.text, file.stem, file.name);
     if (rendered.clip) result.clips.push_back(std::move(*rendered.clip));
     for (std::string& error : rendered.errors) result.errors.push_back(std::move(error));
   }
