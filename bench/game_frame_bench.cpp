@@ -21,6 +21,7 @@
 #include "player/player_controller.hpp"
 #include "progression/game_controller.hpp"
 #include "world/world_controller.hpp"
+#include "host/physics_2d.hpp"
 
 namespace hs {
 namespace {
@@ -119,6 +120,10 @@ void BM_GameFramePeakLoad(benchmark::State& state) {
   }
   state.counters["zombies"] = zombiesOnField();
   state.counters["coins"] = probe.CoinsOnField();
+  if (const Physics2D* physics = Physics2D::Of(game.GetEngine())) {
+    state.counters["contacts"] = physics->ContactCount();
+    state.counters["colliders"] = physics->ColliderCount();
+  }
   state.counters["allocs/frame"] = benchmark::Counter(
       static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }

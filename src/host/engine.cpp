@@ -225,6 +225,7 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
   auto owned = std::make_unique<SceneObject>(SceneObject::PrivateTag{}, *this, std::move(name));
   SceneObject& object = *owned;
   object._parent = parent;
+  object._activeInHierarchy = parent == nullptr || parent->_activeInHierarchy;
   SiblingsOf(object).push_back(std::move(owned));
   if (parent != nullptr && parent->_destroyed) MarkDestroyed(object);  // goes with its parent
   return object;
@@ -340,6 +341,7 @@ void Engine::Destroy(Component& component) {
 
 void Engine::MarkDestroyed(SceneObject& object) {
   object._destroyed = true;
+  object._activeInHierarchy = false;  // the children below follow in the loop
   HandleRegistry::Release(object._handle);
   for (std::size_t i = 0; i < object._components.size(); ++i) {
     Component& c = *object._components[i];

@@ -46,16 +46,17 @@ void SceneObject::SetLayer(int layer) {
   _layer = std::clamp(layer, 0, 31);
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-  for (const SceneObject* o = this; o != nullptr; o = o->_parent) {
-    if (!o->_activeSelf || o->_destroyed) return false;
-  }
-  return true;
+void SceneObject::RecomputeActiveInHierarchy() {
+  const bool active =
+      _activeSelf && !_destroyed && (_parent == nullptr || _parent->_activeInHierarchy);
+  _activeInHierarchy = active;
+  for (const auto& child : _children) child->RecomputeActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
   if (_activeSelf == active || _destroyed) return;
   _activeSelf = active;
+  RecomputeActiveInHierarchy();
   _engine->RefreshSubtree(*this);
 }
 
@@ -133,6 +134,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   _engine->SiblingsOf(*this).push_back(std::move(self));
   // An object keeps belonging to the scene (or the persistent set) it was in.
   _persistent = parent == nullptr && wasPersistent;
+  RecomputeActiveInHierarchy();
 
   if (worldPositionStays) {
     SetPosition(worldPosition);

@@ -4,7 +4,8 @@
 // SceneObject::CreateChild, owned by the engine (roots) or by its parent (children).
 //
 // Activity: ActiveInHierarchy() = ActiveSelf() of the object and of every parent, and not
-// destroyed. SetActive and SetParent send the lifecycle callbacks of engine.hpp to the affected
+// destroyed. It is kept up to date on every change (SetActive, SetParent, creation, Destroy),
+// so reading it costs one load. SetActive and SetParent send the lifecycle callbacks of engine.hpp to the affected
 // subtree at once, in hierarchy pre-order; Destroy sends OnDisable/OnDestroy at the end of the
 // frame (until then the object counts as inactive and gets no other call).
 //
@@ -59,7 +60,7 @@ class SceneObject {
 
   // Activity.
   bool ActiveSelf() const { return _activeSelf; }
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return _activeInHierarchy; }
   void SetActive(bool active);
   // Destroy was requested for this object or a parent; it is gone for the game.
   bool IsDestroyed() const { return _destroyed; }
@@ -142,6 +143,9 @@ class SceneObject {
   static void BeginConstruct(SceneObject* owner);
   static SceneObject* ConstructingOwner();
 
+  // Re-derives the cached ActiveInHierarchy of this object and its subtree from the parent's.
+  void RecomputeActiveInHierarchy();
+
   template <class T>
   bool VisitChildren(bool includeInactive, std::vector<T*>* all, T** first) const;
 
@@ -152,6 +156,7 @@ class SceneObject {
   int _layer = 0;
   bool _activeSelf = true;
   bool _destroyed = false;
+  bool _activeInHierarchy = true;  // _activeSelf && !_destroyed && parent's, kept current
   bool _persistent = false;  // meaningful on roots
   SceneObject* _parent = nullptr;
   std::vector<std::unique_ptr<SceneObject>> _children;
