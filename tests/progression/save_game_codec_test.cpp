@@ -2,10 +2,112 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
+
+#include "progression/full_save_record.hpp"
+#include "util/json.hpp"
 
 namespace hs {
 namespace {
+
+// The save text as the JSON library writes the record: every member in declaration order in its
+// pretty form. The codec's own writer must give the same bytes for every record.
+std::string LibraryText(const SaveGameData& r) {
+  const auto array = [](const auto& values) {
+    Json a = Json::array();
+    for (const auto& v : values) a.push_back(v);
+    return a;
+  };
+  Json j = Json::object();
+  j["Version"] = r.Version;
+  j["Score"] = r.Score;
+  j["HighScore"] = r.HighScore;
+  j["GamePlayCounter"] = r.GamePlayCounter;
+  j["GameOverScoreList"] = array(r.GameOverScoreList);
+  j["AlphaModifier"] = r.AlphaModifier;
+  j["BackgroundMusicEnabled"] = r.BackgroundMusicEnabled;
+  j["SoundEffectsEnabled"] = r.SoundEffectsEnabled;
+  j["BackgroundMusicVolume"] = r.BackgroundMusicVolume;
+  j["SoundEffectsVolume"] = r.SoundEffectsVolume;
+  j["VibrateEnabled"] = r.VibrateEnabled;
+  j["TutorialEnabled"] = r.TutorialEnabled;
+  j["CrossPromotionUsedPidList"] = array(r.CrossPromotionUsedPidList);
+  j["AgeRangeType"] = static_cast<int>(r.AgeRangeType);
+  j["UIRateGameEnabled"] = r.UIRateGameEnabled;
+  j["UIRateGameNextShowTime"] = r.UIRateGameNextShowTime;
+  j["Coin"] = r.Coin;
+  j["CurrentEquippedShopItem"] = r.CurrentEquippedShopItem;
+  j["OwnShopItemArray"] = array(r.OwnShopItemArray);
+  j["CurrentMissionType"] = ToIndex(r.CurrentMissionType);
+  j["MissionCounterArray"] = array(r.MissionCounterArray);
+  j["MissionClaimedCounterArray"] = array(r.MissionClaimedCounterArray);
+  j["AdsDelayCounter"] = r.AdsDelayCounter;
+  j["AdsTemporarilyDisabled"] = r.AdsTemporarilyDisabled;
+  j["AdsTemporarilyDisabledTimeLeft"] = r.AdsTemporarilyDisabledTimeLeft;
+  j["HashOfContents"] = r.HashOfContents;
+  return JsonToPrettyText(j);
+}
+
+TEST(SaveGameCodec, TextIsByteForByteTheJsonLibrarysPrettyForm) {
+  struct Case {
+    const char* what;
+    void (*edit)(SaveGameData&);
+  };
+  const Case cases[] = {
+      {"a new record", [](SaveGameData&) {}},
+      {"a full record", [](SaveGameData& r) { test::FillFullRecord(r); }},
+      {"integers at their limits",
+       [](SaveGameData& r) {
+         r.Score = std::numeric_limits<int>::min();
+         r.Coin = std::numeric_limits<int>::max();
+         r.UIRateGameNextShowTime = std::numeric_limits<std::int64_t>::max();
+         r.GameOverScoreList = {0, -1, std::numeric_limits<int>::min()};
+         r.MissionCounterArray.fill(-1000000000);
+       }},
+      {"floats of every form",
+       [](SaveGameData& r) {
+         r.AlphaModifier = -0.0f;
+         r.BackgroundMusicVolume = 1e-7f;
+         r.SoundEffectsVolume = 1.0f;
+       }},
+      {"huge, tiny and non-finite floats",
+       [](SaveGameData& r) {
+         r.AlphaModifier = std::numeric_limits<float>::max();
+         r.BackgroundMusicVolume = std::numeric_limits<float>::denorm_min();
+         r.SoundEffectsVolume = std::nanf("");
+       }},
+      {"more floats",
+       [](SaveGameData& r) {
+         r.AlphaModifier = 123456.7f;
+         r.BackgroundMusicVolume = 16777216.0f;
+         r.SoundEffectsVolume = -std::numeric_limits<float>::infinity();
+       }},
+      {"strings that need escapes",
+       [](SaveGameData& r) {
+         r.Version = "2.0 \"beta\" \\ C:\\ \t\n\r\b\f \x01\x1f\x7f end";
+         r.AdsTemporarilyDisabledTimeLeft = std::string("nul \0 inside", 13);
+         r.HashOfContents = "HashOfContents";
+       }},
+      {"text beyond ASCII",
+       [](SaveGameData& r) {
+         r.Version = "\u00e9t\u00e9 \u65e5\u672c \U0001F600";
+         r.AdsTemporarilyDisabledTimeLeft = "bad \xff\xfe bytes \xe6\x97 cut";
+         r.HashOfContents = "\xc3";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveGameData r;
+    r.Version = "1.0.0";
+    r.HashOfContents = std::string(64, 'f');
+    c.edit(r);
+    EXPECT_EQ(SaveGameCodec::ToText(r), LibraryText(r));
+  }
+}
 
 TEST(SaveGameCodec, TextOfAFullRecordReadsBackUnchanged) {
   SaveGameData r;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/posix/posix_storage.hpp"
+#include "progression/full_save_record.hpp"
 #include "progression/save_game_codec.hpp"
 #include "save_fixture.hpp"
 #include "support/temp_folder.hpp"
@@ -106,6 +107,22 @@ TEST_F(SaveTest, SavedFileHoldsEveryMemberInOrderWithTheDigestLast) {
   EXPECT_NE(text.find("\"AdsTemporarilyDisabledTimeLeft\": \"03/27/2001 04:13:10 PM\""),
             std::string::npos);
   EXPECT_TRUE(text.ends_with("\"\n}") || text.ends_with("\"}")) << text.substr(text.size() - 10);
+}
+
+// The exact file a full record is saved as, digest included: the text format and the digest rule
+// cannot drift without this file changing with them.
+TEST_F(SaveTest, AFullRecordIsSavedAsThePinnedFile) {
+  std::ifstream in(HS_SOURCE_DIR "/tests/progression/data/full_record_GameData.dat",
+                   std::ios::binary);
+  const std::string pinned{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(pinned.empty());
+  FillFullRecord(Launch("1.0.0").Data());
+  for (int save = 0; save < 3; ++save) {  // the same bytes every time, not only the first
+    launch->Controller().SaveGame();
+    ASSERT_TRUE(launch->Controller().LastSaveStatus());
+    EXPECT_EQ(MainFile(), pinned) << "save " << save;
+  }
+  EXPECT_EQ(launch->Data().HashOfContents, pinned.substr(pinned.size() - 67, 64));
 }
 
 TEST_F(SaveTest, EditedFilesAreFlaggedUsedAndNeverWrittenAgain) {
