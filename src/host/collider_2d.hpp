@@ -72,6 +72,10 @@ class Collider2D : public Component {
   std::uint32_t _activation = 0;
   std::uint32_t _serial = 0;
   int _slot = -1;  // index in the world's collider list
+  // Whether a component of the object may handle OnTriggerStay2D, as of the engine's listener
+  // epoch `_listenerEpoch` (Physics2D keeps it).
+  std::uint64_t _listenerEpoch = ~std::uint64_t{0};
+  bool _stayListener = true;
   Physics2D* _world = nullptr;
 };
 

@@ -5,6 +5,8 @@
 // scaled object takes the larger of |scale.x| and |scale.y|). Overlap is strict: shapes that
 // only touch along an edge or at a point do not overlap, so a zero-sized shape never does.
 
+#include <cmath>
+
 #include "util/vector.hpp"
 
 namespace hs {
@@ -28,6 +30,20 @@ struct ColliderShape2D {
   // False when a coordinate is NaN or infinite (such a shape takes part in nothing).
   bool IsFinite() const;
   static bool Overlap(const ColliderShape2D& a, const ColliderShape2D& b);
+
+  // A box whose turn is none: its bounds are its outline.
+  bool IsLevelBox() const { return kind == Kind::Box && cosAngle == 1.0f && sinAngle == 0.0f; }
+  // Overlap of two finite level boxes, with the same result as Overlap (the separating-axis
+  // test on the two world axes, after the bounds), without its general work.
+  static bool LevelBoxesOverlap(const ColliderShape2D& a, const ColliderShape2D& b) {
+    if (a.boundsMax.x <= b.boundsMin.x || b.boundsMax.x <= a.boundsMin.x ||
+        a.boundsMax.y <= b.boundsMin.y || b.boundsMax.y <= a.boundsMin.y) {
+      return false;
+    }
+    const Vector2 d = b.center - a.center;
+    return std::fabs(d.x) < a.halfExtents.x + b.halfExtents.x &&
+           std::fabs(d.y) < a.halfExtents.y + b.halfExtents.y;
+  }
 };
 
 }  // namespace hs

@@ -12,6 +12,7 @@ namespace hs {
 
 Component::Component() : _object(SceneObject::ConstructingOwner()) {
   assert(_object != nullptr && "components are made with SceneObject::AddComponent<T>()");
+  _objectActive = &_object->_activeInHierarchy;
   _handle = HandleRegistry::Acquire(this);
 }
 
@@ -41,8 +42,14 @@ void Component::SetEnabled(bool enabled) {
   if (!IsDestroyed()) GetEngine().RefreshComponent(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-  return _enabled && !_destroyed && _object->ActiveInHierarchy();
+void Component::OnTriggerEnter2D(Collider2D& /*other*/) { NoteUnhandled(kNoTriggerEnter); }
+void Component::OnTriggerStay2D(Collider2D& /*other*/) { NoteUnhandled(kNoTriggerStay); }
+void Component::OnTriggerExit2D(Collider2D& /*other*/) { NoteUnhandled(kNoTriggerExit); }
+
+void Component::NoteUnhandled(std::uint8_t callback) {
+  if (!Handles(callback)) return;
+  _unhandled |= callback;
+  GetEngine().NoteListenersChanged();
 }
 
 bool Component::IsDestroyed() const {

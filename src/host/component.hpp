@@ -12,6 +12,10 @@
 //   OnApplicationPause(paused)  when the application is paused or resumed (enabled and active)
 //   OnTrigger*2D trigger contacts, delivered by the 2D trigger stage
 //
+// An override replaces the base version and never calls it: the base versions of Update and the
+// OnTrigger*2D callbacks note, the first time they run, that the component does not handle that
+// callback, and the engine skips the call from then on.
+//
 // Object() is valid from the constructor on: AddComponent sets the owner before constructing.
 // Settings "set in the scene" must be in place before Awake: assign them inside a build scope
 // (every scene build and Prefab::Instantiate is one; see Engine::BuildScope), or pass them to the
@@ -19,6 +23,7 @@
 // No lifecycle callback reaches a component after its object was deactivated or destroyed, until
 // it is activated again (scheduled calls are the one exception; see scheduled_calls.hpp).
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -45,12 +50,12 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  virtual void Update() { _unhandled |= kNoUpdate; }
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
-  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
-  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerEnter2D(Collider2D& other);
+  virtual void OnTriggerStay2D(Collider2D& other);
+  virtual void OnTriggerExit2D(Collider2D& other);
 
   SceneObject& Object() const { return *_object; }
   Engine& GetEngine() const;
@@ -62,7 +67,7 @@ class Component {
   // Sends OnEnable/OnDisable when the change makes the component (in)active.
   void SetEnabled(bool enabled);
   // Enabled, object active in hierarchy, not destroyed.
-  bool IsActiveAndEnabled() const;
+  bool IsActiveAndEnabled() const { return _enabled && !_destroyed && *_objectActive; }
   // Destroy was requested for the component or its object.
   bool IsDestroyed() const;
   bool HasStarted() const { return _started; }
@@ -105,8 +110,20 @@ class Component {
 
  private:
   friend class Engine;
+  friend class Physics2D;
   friend class SceneObject;
   friend class RoutineScheduler;
+
+  // Bits of _unhandled: callbacks whose base version has run (so the class does not override
+  // them). Only ever set; a set bit lets the caller skip the virtual call.
+  static constexpr std::uint8_t kNoUpdate = 1;
+  static constexpr std::uint8_t kNoTriggerEnter = 2;
+  static constexpr std::uint8_t kNoTriggerStay = 4;
+  static constexpr std::uint8_t kNoTriggerExit = 8;
+
+  bool Handles(std::uint8_t callback) const { return (_unhandled & callback) == 0; }
+  // Marks a trigger callback unhandled and tells the engine, whose listener caches depend on it.
+  void NoteUnhandled(std::uint8_t callback);
 
   ScheduledCalls& Calls() const;
   template <class T>
@@ -115,6 +132,8 @@ class Component {
   }
 
   SceneObject* _object = nullptr;
+  // The object's ActiveInHierarchy flag (objects never move), read without a call.
+  const bool* _objectActive = nullptr;
   HandleId _handle;
   bool _enabled = true;
   bool _awoken = false;
@@ -122,6 +141,7 @@ class Component {
   bool _started = false;
   bool _destroyed = false;
   bool _queued = false;   // waiting in a build scope
+  std::uint8_t _unhandled = 0;
   int _routineCount = 0;  // running routines owned by this component
 };
 

@@ -127,7 +127,9 @@ void Engine::RunStarts() {
 void Engine::RunUpdates() {
   for (std::size_t i = 0; i < _snapshot.size(); ++i) {
     Component& c = *_snapshot[i];
-    if (!c._started || !c._live || !c.IsActiveAndEnabled()) continue;
+    if (!c._started || !c._live || !c.Handles(Component::kNoUpdate) || !c.IsActiveAndEnabled()) {
+      continue;
+    }
     Guarded(c, "Update", [&] { c.Update(); });
   }
 }
@@ -265,6 +267,8 @@ void Engine::DontDestroyOnLoad(SceneObject& object) {
 // ---- lifecycle -----------------------------------------------------------------------------
 
 void Engine::OnComponentAttached(Component& component) {
+  ++_attachCount;
+  ++_listenerEpoch;
   if (component._object->_destroyed) {
     MarkDestroyed(component);  // freed with its object; never called
     return;
@@ -403,6 +407,7 @@ void Engine::FreeComponent(Component& c) {
     Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
   }
   if (c._queued) std::erase(_buildQueue, &c);
+  ++_listenerEpoch;
   auto& list = c._object->_components;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != list.end()) list.erase(it);

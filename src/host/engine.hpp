@@ -152,6 +152,13 @@ class Engine {
   static void ReportException(std::string_view where, std::string_view callback);
   static void ReportException(const Component& where, std::string_view callback);
 
+  // Who may listen to a callback, for the caches of stages that call into components: the
+  // epoch moves whenever a component is attached or freed, or finds out it does not handle a
+  // trigger callback (component.hpp); AttachCount only counts attachments.
+  std::uint64_t ListenerEpoch() const { return _listenerEpoch; }
+  std::uint64_t AttachCount() const { return _attachCount; }
+  void NoteListenersChanged() { ++_listenerEpoch; }
+
   // Engine internals used by SceneObject and Component.
   void RefreshSubtree(SceneObject& object);
   void RefreshComponent(Component& component);
@@ -211,6 +218,8 @@ class Engine {
   std::vector<Stage> _stages;
   std::vector<Stage> _addedStages;  // added during a frame; joined at its end
   StageId _nextStageId = 1;
+  std::uint64_t _listenerEpoch = 0;
+  std::uint64_t _attachCount = 0;
   int _buildDepth = 0;
   bool _inFrame = false;
   bool _stagesDirty = false;

@@ -19,12 +19,13 @@ std::vector<Physics2D*>& Worlds() {
 
 constexpr std::size_t kReserveColliders = 256;
 constexpr std::size_t kReserveContacts = 256;
+constexpr std::size_t kReserveSmall = 32;
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < Physics2D::kLayerCount; }
 
 }  // namespace
 
-Physics2D::Physics2D(Engine& engine) : _engine(engine) {
+Physics2D::Physics2D(Engine& engine) : _engine(engine), _contacts(kReserveContacts) {
   if (Of(engine) != nullptr) {
     LogStream::LogError("Physics2D: this engine already has one; the new one is ignored by "
                         "colliders.");
@@ -36,10 +37,10 @@ Physics2D::Physics2D(Engine& engine) : _engine(engine) {
   _idle.reserve(kReserveColliders);
   _proxies.reserve(kReserveColliders);
   _sweep.reserve(kReserveColliders);
-  _found.reserve(kReserveContacts);
-  _contacts.reserve(kReserveContacts);
-  _merged.reserve(kReserveContacts);
   _events.reserve(kReserveContacts * 2);
+  _quiet.reserve(kReserveContacts);
+  _late.reserve(kReserveContacts);
+  _ending.reserve(kReserveSmall);
   std::vector<Collider2D*> existing;
   engine.FindObjectsOfType<Collider2D>(existing, /*includeInactive=*/true);
   for (Collider2D* c : existing) {
@@ -117,26 +118,27 @@ void Physics2D::Unregister(Collider2D& collider) {
       it != _sweepOrder.end()) {
     _sweepOrder.erase(it);
   }
-  std::erase_if(_contacts, [&](const Contact& c) { return c.low == &collider || c.high == &collider; });
+  const auto contacts = _contacts.All();
+  for (std::size_t i = contacts.size(); i-- > 0;) {
+    if (contacts[i].low == &collider || contacts[i].high == &collider) _contacts.EraseAt(i);
+  }
 }
 
 void Physics2D::EndContactsOf(Collider2D& collider) {
   _ending.clear();
-  std::erase_if(_contacts, [&](const Contact& c) {
-    if (c.low == &collider) {
-      _ending.push_back(c.high);
-      return true;
-    }
-    if (c.high == &collider) {
-      _ending.push_back(c.low);
-      return true;
-    }
-    return false;
-  });
+  const auto contacts = _contacts.All();
+  for (std::size_t i = contacts.size(); i-- > 0;) {
+    const ContactTable::Contact& c = contacts[i];
+    if (c.low != &collider && c.high != &collider) continue;
+    _ending.push_back({c.key, c.low == &collider ? c.high : c.low});
+    _contacts.EraseAt(i);
+  }
+  std::sort(_ending.begin(), _ending.end(),
+            [](const Ending& a, const Ending& b) { return a.key < b.key; });
   // Teardowns are not nested (destroys requested by these callbacks wait their turn), so
   // _ending is not touched while it is walked.
   for (std::size_t i = 0; i < _ending.size(); ++i) {
-    Collider2D* other = _ending[i];
+    Collider2D* other = _ending[i].other;
     Notify(EventKind::Exit, *other, collider);
     Notify(EventKind::Exit, collider, *other);
   }
@@ -149,9 +151,13 @@ bool Physics2D::TakesPart(const Collider2D& collider) { return collider.IsActive
 
 void Physics2D::RunStage(Engine& /*engine*/) {
   _inPass = true;
+  ++_pass;
+  _events.clear();
+  _quiet.clear();
   Gather();
   FindPairs();
-  MergeContacts();
+  CollectExits();
+  SortEvents();
   Deliver();
   _inPass = false;
 }
@@ -159,6 +165,7 @@ void Physics2D::RunStage(Engine& /*engine*/) {
 void Physics2D::Gather() {
   _proxies.clear();
   _idle.clear();
+  const std::uint64_t epoch = _engine.ListenerEpoch();
   // Walked in the previous pass's sweep order, so the proxies come out nearly sorted.
   for (Collider2D* c : _sweepOrder) {
     if (!TakesPart(*c)) {
@@ -173,17 +180,31 @@ void Physics2D::Gather() {
       _idle.push_back(c);
       continue;
     }
+    if (c->_listenerEpoch != epoch) {
+      c->_listenerEpoch = epoch;
+      c->_stayListener = ListensToStay(c->Object());
+    }
     p.root = placement.root;
     p.serial = c->_serial;
     p.activation = c->_activation;
     p.layer = c->Object().Layer();
     p.trigger = c->IsTrigger();
+    p.stayListener = c->_stayListener;
     _proxies.push_back(p);
   }
   SortProxies();
   _sweepOrder.clear();
   for (const Proxy& p : _proxies) _sweepOrder.push_back(p.collider);
   _sweepOrder.insert(_sweepOrder.end(), _idle.begin(), _idle.end());
+}
+
+// Every component counts, enabled or not: enabling one must not need a fresh look.
+bool Physics2D::ListensToStay(const SceneObject& object) {
+  for (int i = 0; i < object.ComponentCount(); ++i) {
+    const Component* c = object.GetComponentAt(i);
+    if (c != nullptr && c->Handles(Component::kNoTriggerStay)) return true;
+  }
+  return false;
 }
 
 bool Physics2D::SweepsBefore(const Proxy& a, const Proxy& b) {
@@ -215,12 +236,11 @@ void Physics2D::SortProxies() {
 }
 
 void Physics2D::FindPairs() {
-  _found.clear();
   _sweep.clear();
   for (const Proxy& p : _proxies) {
     _sweep.push_back({p.shape.boundsMin.x, p.shape.boundsMax.x, p.shape.boundsMin.y,
-                      p.shape.boundsMax.y, _layerMasks[static_cast<std::size_t>(p.layer)],
-                      1u << p.layer, p.trigger});
+                      p.shape.boundsMax.y, p.root, _layerMasks[static_cast<std::size_t>(p.layer)],
+                      1u << p.layer, p.trigger, p.shape.IsLevelBox()});
   }
   const std::size_t n = _sweep.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -231,78 +251,123 @@ void Physics2D::FindPairs() {
       if (!sa.trigger && !sb.trigger) continue;
       if (sa.maxY <= sb.minY || sb.maxY <= sa.minY) continue;
       if ((sa.meets & sb.layerBit) == 0) continue;
-      const Proxy& a = _proxies[i];
-      const Proxy& b = _proxies[j];
-      if (a.root == b.root) continue;
-      if (!ColliderShape2D::Overlap(a.shape, b.shape)) continue;
-      const bool aLow = a.serial < b.serial;
-      const Proxy& low = aLow ? a : b;
-      const Proxy& high = aLow ? b : a;
-      _found.push_back({(std::uint64_t{low.serial} << 32) | high.serial, low.collider,
-                        high.collider, low.activation, high.activation});
+      if (sa.root == sb.root) continue;
+      if (!Overlapping(i, j)) continue;
+      Found(_proxies[i], _proxies[j]);
     }
   }
-  std::sort(_found.begin(), _found.end(),
-            [](const Contact& a, const Contact& b) { return a.key < b.key; });
 }
 
-void Physics2D::MergeContacts() {
-  _merged.clear();
-  _events.clear();
-  std::size_t o = 0;
-  std::size_t f = 0;
-  while (o < _contacts.size() || f < _found.size()) {
-    if (f == _found.size() || (o < _contacts.size() && _contacts[o].key < _found[f].key)) {
-      const Contact& old = _contacts[o++];
-      _events.push_back({EventKind::Exit, old.low, old.high, old.key});
-    } else if (o == _contacts.size() || _found[f].key < _contacts[o].key) {
-      const Contact& now = _found[f++];
-      _merged.push_back(now);
-      _events.push_back({EventKind::Enter, now.low, now.high, now.key});
-    } else {
-      const Contact& old = _contacts[o++];
-      const Contact& now = _found[f++];
-      _merged.push_back(now);
-      if (old.lowActivation == now.lowActivation && old.highActivation == now.highActivation) {
-        _events.push_back({EventKind::Stay, now.low, now.high, now.key});
-      } else {
-        _events.push_back({EventKind::Exit, old.low, old.high, old.key});
-        _events.push_back({EventKind::Enter, now.low, now.high, now.key});
-      }
-    }
+bool Physics2D::Overlapping(std::size_t a, std::size_t b) const {
+  const ColliderShape2D& sa = _proxies[a].shape;
+  const ColliderShape2D& sb = _proxies[b].shape;
+  if (_sweep[a].level && _sweep[b].level) return ColliderShape2D::LevelBoxesOverlap(sa, sb);
+  return ColliderShape2D::Overlap(sa, sb);
+}
+
+// A pair overlapping in this pass: new (enter), the same as before (stay), or one side switched
+// off and on since (exit, then enter).
+void Physics2D::Found(const Proxy& a, const Proxy& b) {
+  const bool aLow = a.serial < b.serial;
+  const Proxy& low = aLow ? a : b;
+  const Proxy& high = aLow ? b : a;
+  const std::uint64_t key = (std::uint64_t{low.serial} << 32) | high.serial;
+  ContactTable::Contact* contact = _contacts.Find(key);
+  if (contact == nullptr) {
+    _contacts.Insert({key, low.collider, high.collider, low.activation, high.activation, _pass});
+    _events.push_back({key, low.collider, high.collider, EventKind::Enter});
+    return;
   }
-  _contacts.swap(_merged);
+  contact->stamp = _pass;
+  if (contact->lowActivation == low.activation && contact->highActivation == high.activation) {
+    if (low.stayListener || high.stayListener) {
+      _events.push_back({key, low.collider, high.collider, EventKind::Stay});
+    } else {
+      _quiet.push_back(key);
+    }
+    return;
+  }
+  _events.push_back({key, contact->low, contact->high, EventKind::Exit});
+  contact->low = low.collider;
+  contact->high = high.collider;
+  contact->lowActivation = low.activation;
+  contact->highActivation = high.activation;
+  _events.push_back({key, low.collider, high.collider, EventKind::Enter});
+}
+
+// Contacts this pass did not find: separated, or a side no longer takes part.
+void Physics2D::CollectExits() {
+  const auto contacts = _contacts.All();
+  for (std::size_t i = contacts.size(); i-- > 0;) {
+    const ContactTable::Contact& c = contacts[i];
+    if (c.stamp == _pass) continue;
+    _events.push_back({c.key, c.low, c.high, EventKind::Exit});
+    _contacts.EraseAt(i);
+  }
+}
+
+void Physics2D::SortEvents() {
+  std::sort(_events.begin(), _events.end(), [](const Event& a, const Event& b) {
+    const bool aExit = a.kind == EventKind::Exit;
+    const bool bExit = b.kind == EventKind::Exit;
+    if (aExit != bExit) return aExit;
+    return a.key < b.key;
+  });
 }
 
 void Physics2D::Deliver() {
-  for (const Event& e : _events) {
-    if (e.kind != EventKind::Exit) continue;
+  const std::uint64_t attached = _engine.AttachCount();
+  std::size_t i = 0;
+  for (; i < _events.size() && _events[i].kind == EventKind::Exit; ++i) {
+    const Event& e = _events[i];
     Notify(EventKind::Exit, *e.low, *e.high);
     Notify(EventKind::Exit, *e.high, *e.low);
   }
-  for (const Event& e : _events) {
-    if (e.kind == EventKind::Exit) continue;
-    if (!TakesPart(*e.low) || !TakesPart(*e.high)) {
-      // Switched off earlier in this pass: a new pair never began; an old one exits next pass.
-      if (e.kind == EventKind::Enter) DropContact(e.key);
-      continue;
+  std::uint64_t lastKey = 0;
+  for (; i < _events.size(); ++i) {
+    if (_engine.AttachCount() != attached && !_quiet.empty()) {
+      // A component joined an object during delivery and may listen to the quiet pairs still
+      // to come.
+      DeliverWithQuietStays(i, lastKey);
+      return;
     }
-    Notify(e.kind, *e.low, *e.high);
-    Notify(e.kind, *e.high, *e.low);
+    lastKey = _events[i].key;
+    DeliverOne(_events[i]);
   }
+  if (_engine.AttachCount() != attached && !_quiet.empty()) DeliverWithQuietStays(i, lastKey);
 }
 
-void Physics2D::DropContact(std::uint64_t key) {
-  auto it = std::lower_bound(_contacts.begin(), _contacts.end(), key,
-                             [](const Contact& c, std::uint64_t k) { return c.key < k; });
-  if (it != _contacts.end() && it->key == key) _contacts.erase(it);
+void Physics2D::DeliverWithQuietStays(std::size_t from, std::uint64_t afterKey) {
+  _late.assign(_events.begin() + static_cast<std::ptrdiff_t>(from), _events.end());
+  for (const std::uint64_t key : _quiet) {
+    if (key <= afterKey) continue;
+    if (const ContactTable::Contact* c = _contacts.Find(key)) {
+      _late.push_back({key, c->low, c->high, EventKind::Stay});
+    }
+  }
+  std::sort(_late.begin(), _late.end(),
+            [](const Event& a, const Event& b) { return a.key < b.key; });
+  for (std::size_t i = 0; i < _late.size(); ++i) DeliverOne(_late[i]);
+}
+
+void Physics2D::DeliverOne(const Event& e) {
+  if (!TakesPart(*e.low) || !TakesPart(*e.high)) {
+    // Switched off earlier in this pass: a new pair never began; an old one exits next pass.
+    if (e.kind == EventKind::Enter) _contacts.Erase(e.key);
+    return;
+  }
+  Notify(e.kind, *e.low, *e.high);
+  Notify(e.kind, *e.high, *e.low);
 }
 
 void Physics2D::Notify(EventKind kind, Collider2D& self, Collider2D& other) {
   SceneObject& object = self.Object();
+  const std::uint8_t callback = kind == EventKind::Enter  ? Component::kNoTriggerEnter
+                                : kind == EventKind::Stay ? Component::kNoTriggerStay
+                                                          : Component::kNoTriggerExit;
   for (int i = 0; i < object.ComponentCount(); ++i) {
     Component* c = object.GetComponentAt(i);
-    if (c == nullptr || !c->IsActiveAndEnabled()) continue;
+    if (c == nullptr || !c->Handles(callback) || !c->IsActiveAndEnabled()) continue;
     switch (kind) {
       case EventKind::Enter:
         Engine::Guarded(*c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); });
@@ -318,11 +383,7 @@ void Physics2D::Notify(EventKind kind, Collider2D& self, Collider2D& other) {
 }
 
 bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
-  const std::uint32_t lo = std::min(a._serial, b._serial);
-  const std::uint32_t hi = std::max(a._serial, b._serial);
-  const std::uint64_t key = (std::uint64_t{lo} << 32) | hi;
-  return std::binary_search(_contacts.begin(), _contacts.end(), Contact{key},
-                            [](const Contact& x, const Contact& y) { return x.key < y.key; });
+  return _contacts.Find(ContactTable::KeyOf(a._serial, b._serial)) != nullptr;
 }
 
 }  // namespace hs

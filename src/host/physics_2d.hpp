@@ -34,13 +34,18 @@
 // is no collision response and no rigid body.
 //
 // Memory: the pass reuses its vectors; a warm frame with a steady number of colliders and
-// contacts allocates nothing. Broad phase: sort-and-sweep on x, pairs tested on y then exactly.
+// contacts allocates nothing. Broad phase: sort-and-sweep on x (the last pass's order,
+// insertion-sorted), pairs tested on y then exactly. Contacts are remembered in a hash table
+// stamped by the pass that found them; only the events are sorted into pair order. A pass skips
+// the callbacks no component of an object handles (component.hpp), so a pair whose objects have
+// no Stay listener costs no call while it stays.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "host/collider_shape_2d.hpp"
+#include "host/contact_table.hpp"
 #include "host/frame_stage.hpp"
 
 namespace hs {
@@ -69,7 +74,7 @@ class Physics2D final : public IFrameStage {
 
   // State as of the last pass.
   bool IsTouching(const Collider2D& a, const Collider2D& b) const;
-  int ContactCount() const { return static_cast<int>(_contacts.size()); }
+  int ContactCount() const { return static_cast<int>(_contacts.Size()); }
   int ColliderCount() const { return static_cast<int>(_colliders.size()); }
 
   // The contact pass (the engine calls it in the Triggers stage).
@@ -85,6 +90,7 @@ class Physics2D final : public IFrameStage {
     std::uint32_t activation = 0;
     int layer = 0;
     bool trigger = false;
+    bool stayListener = false;  // its object may handle OnTriggerStay2D
     ColliderShape2D shape;
   };
   // What the sweep reads of a proxy, packed so the inner loop stays in cache.
@@ -93,24 +99,22 @@ class Physics2D final : public IFrameStage {
     float maxX = 0.0f;
     float minY = 0.0f;
     float maxY = 0.0f;
+    const SceneObject* root = nullptr;
     std::uint32_t meets = 0;     // the layer matrix row of its layer
     std::uint32_t layerBit = 0;  // 1 << its layer
     bool trigger = false;
-  };
-  // A pair as found or as remembered: `low` has the lower serial.
-  struct Contact {
-    std::uint64_t key = 0;  // low serial << 32 | high serial
-    Collider2D* low = nullptr;
-    Collider2D* high = nullptr;
-    std::uint32_t lowActivation = 0;
-    std::uint32_t highActivation = 0;
+    bool level = false;  // an unturned box (ColliderShape2D::IsLevelBox)
   };
   enum class EventKind : std::uint8_t { Enter, Stay, Exit };
   struct Event {
-    EventKind kind = EventKind::Enter;
+    std::uint64_t key = 0;
     Collider2D* low = nullptr;
     Collider2D* high = nullptr;
+    EventKind kind = EventKind::Enter;
+  };
+  struct Ending {
     std::uint64_t key = 0;
+    Collider2D* other = nullptr;
   };
 
   void Register(Collider2D& collider);
@@ -120,29 +124,38 @@ class Physics2D final : public IFrameStage {
 
   bool LayersMeet(int a, int b) const;
   void Gather();
+  static bool ListensToStay(const SceneObject& object);
   void SortProxies();
   static bool SweepsBefore(const Proxy& a, const Proxy& b);
   void FindPairs();
-  void MergeContacts();
+  bool Overlapping(std::size_t a, std::size_t b) const;
+  void Found(const Proxy& a, const Proxy& b);
+  void CollectExits();
+  void SortEvents();
   void Deliver();
-  void DropContact(std::uint64_t key);
+  void DeliverWithQuietStays(std::size_t from, std::uint64_t afterKey);
+  void DeliverOne(const Event& e);
   static bool TakesPart(const Collider2D& collider);
   static void Notify(EventKind kind, Collider2D& self, Collider2D& other);
 
   Engine& _engine;
   StageId _stageId = 0;
   std::uint32_t _nextSerial = 1;
+  std::uint32_t _pass = 0;  // stamps the contacts a pass finds
   std::array<std::uint32_t, kLayerCount> _layerMasks{};
   std::vector<Collider2D*> _colliders;
   std::vector<Collider2D*> _sweepOrder;  // every collider, in the last pass's sweep order
   std::vector<Collider2D*> _idle;        // scratch: colliders left out of this pass
   std::vector<Proxy> _proxies;           // this pass's, sorted by (left x, serial)
   std::vector<SweepEntry> _sweep;        // _proxies' bounds and filters, same order
-  std::vector<Contact> _found;
-  std::vector<Contact> _contacts;  // sorted by key
-  std::vector<Contact> _merged;
+  ContactTable _contacts;
+  // This pass's events: exits first, then enters and stays, each in key order. Stays are only
+  // made for pairs whose objects may listen; the others' keys wait in _quiet, in case a
+  // component is added during delivery.
   std::vector<Event> _events;
-  std::vector<Collider2D*> _ending;
+  std::vector<std::uint64_t> _quiet;
+  std::vector<Event> _late;  // scratch of DeliverWithQuietStays
+  std::vector<Ending> _ending;
   bool _inPass = false;
 };
 

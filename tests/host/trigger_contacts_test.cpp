@@ -350,6 +350,121 @@ TEST_F(TriggerTest, PairsStayExactWhenCollidersDriftOrAreShuffled) {
   EXPECT_GT(expectBruteForce(), 20);
 }
 
+// Pairs are created so that pair order (creation) runs against the sweep's order (x).
+TEST_F(TriggerTest, ExitsComeFirstThenEntersAndStaysInPairOrderWhereverThePairsLie) {
+  SceneObject& p1 = Box("p1", {30, 0}, true);
+  SceneObject& q1 = Box("q1", {30.5f, 0}, false);
+  Box("p2", {20, 0}, true);
+  Box("q2", {20.5f, 0}, false);
+  Box("p3", {10, 0}, true);
+  SceneObject& q3 = Box("q3", {10.5f, 0}, false);
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"p1.Enter(q1)", "q1.Enter(p1)", "p2.Enter(q2)", "q2.Enter(p2)",
+                           "p3.Enter(q3)", "q3.Enter(p3)"}));
+  q3.SetPosition({-50, 0});
+  q1.SetPosition({9.5f, 0});  // leaves p1 for p3
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"p1.Exit(q1)", "q1.Exit(p1)", "p3.Exit(q3)", "q3.Exit(p3)",
+                           "q1.Enter(p3)", "p3.Enter(q1)", "p2.Stay(q2)", "q2.Stay(p2)"}));
+  (void)p1;
+}
+
+// Destroyed after the contact pass (here by a late stage), so the exits come at its teardown.
+TEST_F(TriggerTest, AColliderDestroyedAfterThePassEndsItsContactsInPairOrderAtTeardown) {
+  Box("b", {-0.6f, 0}, false);
+  Box("a", {0, 0}, false);
+  Box("c", {0.6f, 0}, false);
+  SceneObject& wide = engine.CreateObject("wide");
+  wide.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{.size = {3, 1}, .isTrigger = true});
+  bool destroy = false;
+  const StageId stage = engine.AddStage(FramePhase::Late, [&](Engine&) {
+    if (destroy) wide.Destroy();
+  });
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"b.Enter(wide)", "a.Enter(wide)", "c.Enter(wide)"}));
+  destroy = true;
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"b.Stay(wide)", "a.Stay(wide)", "c.Stay(wide)", "b.Exit(wide)",
+                           "a.Exit(wide)", "c.Exit(wide)"}));
+  EXPECT_EQ(physics.ContactCount(), 0);
+  engine.RemoveStage(stage);
+}
+
+// Objects whose components do not handle Stay cost no call while they touch; a listener added
+// later hears the contact from the next pass on.
+TEST_F(TriggerTest, AStayListenerAddedToAQuietContactHearsItFromTheNextPass) {
+  SceneObject& a = engine.CreateObject("a");
+  a.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{.isTrigger = true});
+  SceneObject& b = engine.CreateObject("b");
+  b.SetPosition({0.5f, 0});
+  b.AddComponent<BoxCollider2D>();
+  for (int i = 0; i < 3; ++i) runner.Step();
+  EXPECT_TRUE(physics.IsTouching(*a.GetComponent<Collider2D>(), *b.GetComponent<Collider2D>()));
+  b.AddComponent<ContactLog>(journal);
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"b.Stay(a)"}));
+  b.SetPosition({5, 0});
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"b.Exit(a)"}));
+}
+
+// Adds a contact journal to another object when its own contact begins.
+class AddLogOnEnter : public Component {
+ public:
+  AddLogOnEnter(SceneObject& target, std::vector<std::string>& journal)
+      : _target(target), _journal(journal) {}
+  void OnTriggerEnter2D(Collider2D& other) override {
+    _journal.push_back(Object().Name() + ".Enter(" + other.Object().Name() + ")");
+    _target.AddComponent<ContactLog>(_journal);
+  }
+
+ private:
+  SceneObject& _target;
+  std::vector<std::string>& _journal;
+};
+
+TEST_F(TriggerTest, AListenerAddedDuringDeliveryHearsTheQuietContactsStillToComeInThatPass) {
+  SceneObject& adder = engine.CreateObject("adder");  // the lowest serial: its pairs come first
+  adder.SetPosition({-20, 0});
+  adder.AddComponent<BoxCollider2D>();
+  SceneObject& a = engine.CreateObject("a");
+  a.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{.isTrigger = true});
+  SceneObject& b = engine.CreateObject("b");
+  b.SetPosition({0.5f, 0});
+  b.AddComponent<BoxCollider2D>();
+  adder.AddComponent<AddLogOnEnter>(b, journal);
+  for (int i = 0; i < 3; ++i) runner.Step();  // a-b touches quietly
+  adder.SetPosition({-0.5f, 0});  // meets the trigger a only
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"adder.Enter(a)", "b.Stay(a)"}));
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"b.Stay(a)"}));
+  (void)a;
+}
+
+// The shortcut for two unturned boxes gives Overlap's answer bit for bit, on a grid of sizes
+// and places that puts many pairs exactly edge to edge or a rounding step apart.
+TEST(ColliderShape2D, LevelBoxesOverlapAgreesWithTheGeneralTest) {
+  int overlapping = 0;
+  int touching = 0;
+  for (int i = 0; i < 40000; ++i) {
+    const auto at = [&](int k) { return static_cast<float>((i * k) % 23) * 0.1f - 1.1f; };
+    const auto size = [&](int k) { return static_cast<float>((i * k) % 7) * 0.15f; };
+    const auto a = ColliderShape2D::Box({at(7), at(13)}, {size(3), size(5)}, 0.0f);
+    const auto b = ColliderShape2D::Box({at(11) + 0.3f, at(17) - 0.2f}, {size(11), size(13)}, 0.0f);
+    ASSERT_TRUE(a.IsLevelBox());
+    const bool general = ColliderShape2D::Overlap(a, b);
+    ASSERT_EQ(ColliderShape2D::LevelBoxesOverlap(a, b), general) << i;
+    ASSERT_EQ(ColliderShape2D::LevelBoxesOverlap(b, a), ColliderShape2D::Overlap(b, a)) << i;
+    overlapping += general ? 1 : 0;
+    touching += (a.boundsMax.x == b.boundsMin.x || a.boundsMin.x == b.boundsMax.x) ? 1 : 0;
+  }
+  EXPECT_GT(overlapping, 1000);
+  EXPECT_GT(touching, 100);
+  EXPECT_FALSE(ColliderShape2D::Box({0, 0}, {1, 1}, 30.0f).IsLevelBox());
+  EXPECT_FALSE(ColliderShape2D::Circle({0, 0}, 1).IsLevelBox());
+}
+
 TEST_F(TriggerTest, CollidersMadeBeforeThePhysicsAreAdopted) {
   std::vector<std::string> local;
   HeadlessRunner other;
