@@ -41,11 +41,7 @@ std::string_view NameOf(const std::array<std::string_view, N>& names, E value) {
 
 }  // namespace
 
-GameProbe::GameProbe(Engine& engine) : _engine(engine) {
-  _zombies.reserve(256);
-  _coins.reserve(64);
-  _bullets.reserve(16);
-}
+GameProbe::GameProbe(Engine& engine) : _engine(engine) {}
 
 std::string_view GameProbe::State() const {
   const WorldController* world = WorldController::Instance;
@@ -115,9 +111,8 @@ std::optional<GameProbe::Mission> GameProbe::CurrentMission() const {
 
 void GameProbe::Zombies(std::vector<ZombieView>& out) const {
   out.clear();
-  _zombies.clear();
-  _engine.FindObjectsOfType<Zombie>(_zombies);
-  for (const Zombie* z : _zombies) {
+  _field.Run(_engine);
+  for (const Zombie* z : _field.Zombies()) {
     const Vector3 position = z->Object().Position();
     out.push_back({.position = position,
                    .state = NameOf(kZombieStateNames, z->ZcurrentState()),
@@ -142,22 +137,19 @@ void GameProbe::PoolSizes(std::vector<PoolSize>& out) const {
 }
 
 int GameProbe::CoinsOnField() const {
-  _coins.clear();
-  _engine.FindObjectsOfType<Coin>(_coins);
-  return static_cast<int>(_coins.size());
+  _field.Run(_engine);
+  return static_cast<int>(_field.Coins().size());
 }
 
 void GameProbe::CoinPositions(std::vector<Vector3>& out) const {
   out.clear();
-  _coins.clear();
-  _engine.FindObjectsOfType<Coin>(_coins);
-  for (const Coin* c : _coins) out.push_back(c->Object().Position());
+  _field.Run(_engine);
+  for (const Coin* c : _field.Coins()) out.push_back(c->Object().Position());
 }
 
 int GameProbe::BulletsFlying() const {
-  _bullets.clear();
-  _engine.FindObjectsOfType<Bullet>(_bullets);
-  return static_cast<int>(_bullets.size());
+  _field.Run(_engine);
+  return static_cast<int>(_field.Bullets().size());
 }
 
 }  // namespace hs

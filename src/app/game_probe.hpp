@@ -8,15 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/field_scan.hpp"
 #include "util/vector.hpp"
 
 namespace hs {
 
-class Bullet;
-class Coin;
 class Engine;
 class PlayerController;
-class Zombie;
 
 class GameProbe {
  public:
@@ -85,9 +83,7 @@ class GameProbe {
  private:
   Engine& _engine;
   // Kept warm so that reading the field allocates nothing.
-  mutable std::vector<Zombie*> _zombies;
-  mutable std::vector<Coin*> _coins;
-  mutable std::vector<Bullet*> _bullets;
+  mutable FieldScan _field;
   mutable std::string _missionName;
 };
 
