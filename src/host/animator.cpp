@@ -41,8 +41,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 // ---- parameters ------------------------------------------------------------------------------
 
-int Animator::Parameter(std::string_view name, bool trigger, const char* operation) const {
-  const int index = _controller ? _controller->FindParameter(name) : -1;
+int Animator::Parameter(int index, std::string_view name, bool trigger,
+                        const char* operation) const {
   if (index < 0) {
     LogStream::LogWarning("Animator." + std::string(operation) + " on '" + Object().Name() +
                           "': parameter '" + std::string(name) + "' does not exist.");
@@ -55,6 +55,28 @@ int Animator::Parameter(std::string_view name, bool trigger, const char* operati
     return -1;
   }
   return index;
+}
+
+int Animator::Parameter(std::string_view name, bool trigger, const char* operation) const {
+  return Parameter(_controller ? _controller->FindParameter(name) : -1, name, trigger, operation);
+}
+
+int Animator::StateIndex(const Key& key) const {
+  if (!_controller) return -1;
+  if (key._stateOf != _controller->Serial()) {
+    key._state = _controller->FindState(key._name);
+    key._stateOf = _controller->Serial();
+  }
+  return key._state;
+}
+
+int Animator::ParameterIndex(const Key& key) const {
+  if (!_controller) return -1;
+  if (key._parameterOf != _controller->Serial()) {
+    key._parameter = _controller->FindParameter(key._name);
+    key._parameterOf = _controller->Serial();
+  }
+  return key._parameter;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -75,6 +97,21 @@ void Animator::SetTrigger(std::string_view name) {
 void Animator::ResetTrigger(std::string_view name) {
   const int i = Parameter(name, true, "ResetTrigger");
   if (i >= 0) _parameters[i] = 0;
+}
+
+void Animator::SetBool(const Key& name, bool value) {
+  const int i = Parameter(ParameterIndex(name), name.Name(), false, "SetBool");
+  if (i >= 0) _parameters[i] = value ? 1 : 0;
+}
+
+bool Animator::GetBool(const Key& name) const {
+  const int i = Parameter(ParameterIndex(name), name.Name(), false, "GetBool");
+  return i >= 0 && _parameters[i] != 0;
+}
+
+void Animator::SetTrigger(const Key& name) {
+  const int i = Parameter(ParameterIndex(name), name.Name(), true, "SetTrigger");
+  if (i >= 0) _parameters[i] = 1;
 }
 
 // ---- state -----------------------------------------------------------------------------------
@@ -103,7 +140,12 @@ SpriteId Animator::CurrentSprite() const {
 }
 
 void Animator::Play(std::string_view stateName) {
-  const int index = _controller ? _controller->FindState(stateName) : -1;
+  PlayIndex(_controller ? _controller->FindState(stateName) : -1, stateName);
+}
+
+void Animator::Play(const Key& state) { PlayIndex(StateIndex(state), state.Name()); }
+
+void Animator::PlayIndex(int index, std::string_view stateName) {
   if (index < 0) {
     LogStream::LogWarning("Animator.Play on '" + Object().Name() + "': no state named '" +
                           std::string(stateName) + "'.");
@@ -200,15 +242,18 @@ void Animator::ConsumeTriggers(int transition) {
   }
 }
 
+// Most steps fire nothing: the controller is only held (against an event swapping it) from the
+// first event on.
 bool Animator::AdvanceClip(double clipSeconds) {
-  const std::shared_ptr<const AnimatorController> keep = _controller;
-  const auto& state = keep->GetState(_state).source;
+  std::shared_ptr<const AnimatorController> keep;
+  const auto& state = _controller->GetState(_state).source;
   const double t0 = _time;
   const double t1 = t0 + clipSeconds;
   const bool fresh = _fresh;
   _fresh = false;
   const std::uint32_t serial = _switches;
   auto fire = [&](const AnimatorController::Event& e, double at) {
+    if (!keep) keep = _controller;
     _time = at;
     Engine::Guarded(*this, "AnimationEvent", [&] { e.call(*this); });
     return _switches == serial && _controller == keep && IsActiveAndEnabled();
@@ -242,14 +287,17 @@ bool Animator::AdvanceClip(double clipSeconds) {
   return true;
 }
 
+// The controller is held (against a callback swapping it) only once a transition is due; until
+// then nothing is called out of the animator.
 void Animator::Advance(float seconds) {
   if (!_controller || _state < 0 || !IsActiveAndEnabled()) return;
   if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
-  const std::shared_ptr<const AnimatorController> keep = _controller;
+  const AnimatorController* controller = _controller.get();
+  std::shared_ptr<const AnimatorController> keep;
   double remaining = static_cast<double>(seconds) * std::max(0.0f, _speed);
   bool instantUsed = false;
   for (int transitions = 0;; ++transitions) {
-    const double stateSpeed = keep->GetState(_state).source.speed;
+    const double stateSpeed = controller->GetState(_state).source.speed;
     const double clipRemaining = remaining * stateSpeed;
     const Choice choice = ChooseTransition(instantUsed);
     if (choice.transition < 0 || choice.offset > clipRemaining) {
@@ -262,9 +310,10 @@ void Animator::Advance(float seconds) {
                             " transitions in one step; the rest waits for the next frame.");
       return;
     }
+    if (!keep) keep = _controller;
     if (!AdvanceClip(choice.offset)) return;
     if (stateSpeed > 0.0) remaining -= choice.offset / stateSpeed;
-    const auto& t = keep->GetTransition(choice.transition);
+    const auto& t = controller->GetTransition(choice.transition);
     if (!t.exitTime) instantUsed = true;
     ConsumeTriggers(choice.transition);
     const std::uint32_t serial = _switches;
@@ -278,9 +327,16 @@ void Animator::Animate(const Time& time) {
   ShowFrame();
 }
 
+// The renderer found is kept while it lives: components are only ever added after it, so it
+// stays the object's first until it is destroyed.
 void Animator::ShowFrame() {
   if (!_controller || _state < 0 || _controller->GetState(_state).frames.empty()) return;
-  if (auto* renderer = GetComponent<SpriteRenderer>()) renderer->SetSprite(CurrentSprite());
+  SpriteRenderer* renderer = _renderer.Get();
+  if (renderer == nullptr) {
+    renderer = GetComponent<SpriteRenderer>();
+    _renderer = ComponentHandle<SpriteRenderer>(renderer);
+  }
+  if (renderer != nullptr) renderer->SetSprite(CurrentSprite());
 }
 
 }  // namespace hs

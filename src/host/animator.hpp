@@ -19,11 +19,13 @@
 #include <vector>
 
 #include "host/animated_component.hpp"
+#include "host/component_handle.hpp"
 #include "host/sprite.hpp"
 
 namespace hs {
 
 class AnimatorController;
+class SpriteRenderer;
 
 class Animator final : public AnimatedComponent {
  public:
@@ -39,13 +41,34 @@ class Animator final : public AnimatedComponent {
   void SetController(std::shared_ptr<const AnimatorController> controller);
   const AnimatorController* Controller() const { return _controller.get(); }
 
+  // A state or parameter name for callers that use the same one every frame: it remembers
+  // the index it was found at, so it is looked up by name once per controller. It views its
+  // name, which must outlive it (a literal, say). Main thread only, like the animator.
+  class Key {
+   public:
+    constexpr explicit Key(std::string_view name) : _name(name) {}
+    std::string_view Name() const { return _name; }
+
+   private:
+    friend class Animator;
+    std::string_view _name;
+    mutable std::uint64_t _stateOf = 0;  // serial of the controller _state was found in
+    mutable int _state = -1;
+    mutable std::uint64_t _parameterOf = 0;
+    mutable int _parameter = -1;
+  };
+
   void Play(std::string_view stateName);
   void Play(std::string_view stateName, float normalizedTime);
+  void Play(const Key& state);
 
   void SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
+  void SetBool(const Key& name, bool value);
+  bool GetBool(const Key& name) const;
+  void SetTrigger(const Key& name);
 
   // "" without a controller.
   std::string_view CurrentStateName() const;
@@ -72,6 +95,11 @@ class Animator final : public AnimatedComponent {
     double offset = 0.0;  // clip seconds from now
   };
 
+  int StateIndex(const Key& key) const;
+  int ParameterIndex(const Key& key) const;
+  void PlayIndex(int index, std::string_view stateName);
+  // `index` as FindParameter gave it for `name`; -1 (logged) when absent or of the other type.
+  int Parameter(int index, std::string_view name, bool trigger, const char* operation) const;
   int Parameter(std::string_view name, bool trigger, const char* operation) const;
   Choice ChooseTransition(bool instantUsed) const;
   bool ConditionsHold(int transition) const;
@@ -84,6 +112,7 @@ class Animator final : public AnimatedComponent {
   void ShowFrame();
 
   std::shared_ptr<const AnimatorController> _controller;
+  ComponentHandle<SpriteRenderer> _renderer;  // the object's first sprite renderer, once found
   std::vector<std::uint8_t> _parameters;
   int _state = -1;
   double _time = 0.0;     // clip seconds in the current state

@@ -11,6 +11,11 @@ Error Fail(std::string message) { return Error{"Animator controller: " + std::mo
 
 }  // namespace
 
+std::uint64_t AnimatorController::NextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 int AnimatorController::FindState(std::string_view name) const {
   for (int i = 0; i < StateCount(); ++i) {
     if (_states[i].source.name == name) return i;

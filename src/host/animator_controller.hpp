@@ -39,6 +39,7 @@
 // is entered. `call` receives the animator; CallInParents binds a component operation on the
 // animator's object or its parents.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -135,6 +136,9 @@ class AnimatorController {
   template <class T>
   static std::function<void(Animator&)> CallInParents(void (T::*method)());
 
+  // Unique to this controller in the process (never 0): what Animator::Key remembers it by.
+  std::uint64_t Serial() const { return _serial; }
+
   int StateCount() const { return static_cast<int>(_states.size()); }
   const ResolvedState& GetState(int index) const { return _states[index]; }
   int FindState(std::string_view name) const;  // -1 when absent
@@ -146,6 +150,9 @@ class AnimatorController {
   const ResolvedTransition& GetTransition(int index) const { return _transitions[index]; }
 
  private:
+  static std::uint64_t NextSerial();
+
+  std::uint64_t _serial = NextSerial();
   std::vector<Parameter> _parameters;
   std::vector<ResolvedState> _states;
   std::vector<ResolvedTransition> _transitions;

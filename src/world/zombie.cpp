@@ -25,6 +25,14 @@ float HeightBand(float y) {
   return std::abs(std::trunc(y));
 }
 
+// The zombie animator's states and parameters (zombie_animator.hpp).
+const Animator::Key kIdle{"Idle"};
+const Animator::Key kWalk{"Walk"};  // a state and a bool
+const Animator::Key kAttacking{"Attacking"};
+const Animator::Key kDied{"Died"};
+const Animator::Key kAttack{"Attack"};
+const Animator::Key kIdleTrigger{"idle"};
+
 }  // namespace
 
 void Zombie::Awake() {
@@ -87,8 +95,8 @@ void Zombie::setUp(ZombieType zombieType, Vector3 position, Vector3 boatLocation
   _currentZombieType = zombieType;
   _health = kSetUpHealth;
   if (Animator* anims = _anims.Get()) {
-    anims->Play("Idle");
-    anims->SetBool("Died", false);
+    anims->Play(kIdle);
+    anims->SetBool(kDied, false);
   }
   if (Attack* attack = _attack.Get()) attack->DONTATTACK();
   WeaponWindowClose();
@@ -96,7 +104,7 @@ void Zombie::setUp(ZombieType zombieType, Vector3 position, Vector3 boatLocation
 }
 
 void Zombie::SetAnimationState() {
-  if (Animator* anims = _anims.Get()) anims->SetTrigger("idle");
+  if (Animator* anims = _anims.Get()) anims->SetTrigger(kIdleTrigger);
 }
 
 void Zombie::Damage(float damageDelt) {
@@ -123,9 +131,9 @@ void Zombie::PoolZombie() {
   poolTime = kPoolDelay;
   _currentZombieState = ZombieState::LeaveShip;
   if (anims != nullptr) {
-    anims->SetBool("Died", false);
-    anims->Play("Idle");
-    anims->Play("Walk");
+    anims->SetBool(kDied, false);
+    anims->Play(kIdle);
+    anims->Play(kWalk);
   }
   if (world != nullptr) {
     world->ZombieDied();
@@ -146,8 +154,8 @@ void Zombie::LeaveShip(Vector3 target) {
   const Vector3 position = Object().Position();
   const Vector3 dir = (target - position).Normalized();
   if (Animator* anims = _anims.Get()) {
-    anims->Play("Walk");
-    anims->SetBool("Walk", true);
+    anims->Play(kWalk);
+    anims->SetBool(kWalk, true);
   }
   if (HeightBand(target.y) == HeightBand(position.y)) {
     _currentZombieState = ZombieState::FollowPlayer;
@@ -165,11 +173,13 @@ void Zombie::FollowPlayer() {
   }
   const PlayerController* player = _player.Get();
   if (player == nullptr) return;
-  const Vector3 d = player->Object().Position() - Object().Position();
+  const Vector3 target = player->Object().Position();
+  const Vector3 here = Object().Position();
+  const Vector3 d = target - here;
   const Vector3 dir = d.Normalized();
-  ZombieFlip(d.x);
+  ZombieFlip(d.x, target == here);
   Animator* anims = _anims.Get();
-  const bool attacking = anims != nullptr && anims->GetBool("Attacking");
+  const bool attacking = anims != nullptr && anims->GetBool(kAttacking);
   const float ax = std::abs(d.x);
   const float ay = std::abs(d.y);
   const bool engaged = attacking || (ax <= kStrikeReachX && ay <= kStrikeReachY);
@@ -183,17 +193,26 @@ void Zombie::FollowPlayer() {
     }
     return;
   }
-  if (anims != nullptr) anims->SetBool("Walk", true);
+  if (anims != nullptr) anims->SetBool(kWalk, true);
   const float step = _speed * GetTime().DeltaTime();
-  if (ax > kStrikeReachX) Object().Translate({dir.x * step, 0.0f, 0.0f});
-  if (ay > kStrikeReachY) Object().Translate({0.0f, dir.y * step, 0.0f});
+  // The first move starts from `here` (Translate would read the same position again).
+  const bool acrossFirst = ax > kStrikeReachX;
+  if (acrossFirst) Object().SetPosition(here + Vector3{dir.x * step, 0.0f, 0.0f});
+  if (ay > kStrikeReachY) {
+    const Vector3 up{0.0f, dir.y * step, 0.0f};
+    if (acrossFirst) {
+      Object().Translate(up);
+    } else {
+      Object().SetPosition(here + up);
+    }
+  }
 }
 
 void Zombie::Strike() {
   if (Animator* anims = _anims.Get()) {
-    anims->SetBool("Walk", false);
-    anims->SetTrigger("Attack");
-    anims->SetBool("Attacking", true);
+    anims->SetBool(kWalk, false);
+    anims->SetTrigger(kAttack);
+    anims->SetBool(kAttacking, true);
   }
   _attackTimer = kRestTimer;
   if (Attack* attack = _attack.Get()) attack->ATTACK();
@@ -202,15 +221,14 @@ void Zombie::Strike() {
 void Zombie::Dead() {
   if (isDead) return;
   if (Animator* anims = _anims.Get()) {
-    anims->SetBool("Died", true);
-    anims->SetBool("Walk", false);
+    anims->SetBool(kDied, true);
+    anims->SetBool(kWalk, false);
   }
   isDead = true;
 }
 
-void Zombie::ZombieFlip(float x) {
-  const PlayerController* player = _player.Get();
-  if (player != nullptr && player->Object().Position() == Object().Position()) return;
+void Zombie::ZombieFlip(float x, bool onThePlayer) {
+  if (onThePlayer) return;
   // The depth scale is kept (a flat 0 would make the transform impossible to invert).
   const Vector3 scale = Object().LocalScale();
   if (x < 0.0f && !Flipped) {

@@ -128,7 +128,8 @@ class Zombie : public Component, public IDamagable {
   void FollowPlayer();
   void Strike();
   void Dead();
-  void ZombieFlip(float x);
+  // `x`: the player's offset to the right; a zombie standing on the player keeps its facing.
+  void ZombieFlip(float x, bool onThePlayer);
   void CountPoolTime(float deltaTime);
   void ReturnToPool();
   bool WorldIsIdle() const;
