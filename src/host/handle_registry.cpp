@@ -5,10 +5,7 @@
 namespace hs {
 namespace {
 
-struct Slot {
-  void* target = nullptr;
-  std::uint32_t generation = 1;
-};
+using Slot = HandleRegistry::Slot;
 
 struct Table {
   std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays null
@@ -32,6 +29,8 @@ HandleId HandleRegistry::Acquire(void* target) {
   } else {
     index = static_cast<std::uint32_t>(t.slots.size());
     t.slots.emplace_back();
+    _slots = t.slots.data();
+    _slotCount = static_cast<std::uint32_t>(t.slots.size());
   }
   t.slots[index].target = target;
   ++t.live;
@@ -48,13 +47,6 @@ void HandleRegistry::Release(HandleId id) {
   if (s.generation == 0) s.generation = 1;
   t.freeSlots.push_back(id.index);
   --t.live;
-}
-
-void* HandleRegistry::Resolve(HandleId id) {
-  const Table& t = Shared();
-  if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[id.index];
-  return s.generation == id.generation ? s.target : nullptr;
 }
 
 std::uint32_t HandleRegistry::LiveCount() {

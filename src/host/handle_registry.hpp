@@ -20,9 +20,23 @@ class HandleRegistry {
   static HandleId Acquire(void* target);
   // Makes every id of the slot stale. Releasing a stale or null id does nothing.
   static void Release(HandleId id);
-  // The target, or null when the id is stale or null.
-  static void* Resolve(HandleId id);
+  // The target, or null when the id is stale or null. Inline: every handle read goes here.
+  static void* Resolve(HandleId id) {
+    if (id.index == 0 || id.index >= _slotCount) return nullptr;
+    const Slot& s = _slots[id.index];
+    return s.generation == id.generation ? s.target : nullptr;
+  }
   static std::uint32_t LiveCount();
+
+  struct Slot {
+    void* target = nullptr;
+    std::uint32_t generation = 1;
+  };
+
+ private:
+  // A view of the table's slots for Resolve, renewed whenever the table grows.
+  static inline const Slot* _slots = nullptr;
+  static inline std::uint32_t _slotCount = 0;
 };
 
 }  // namespace hs
