@@ -263,6 +263,90 @@ TEST_F(AnimatorTest, AnEventWithNoComponentToCallIsLoggedAndPlayGoesOn) {
   EXPECT_NE(log.lines.back().text.find("found no component"), std::string::npos);
 }
 
+// A key remembers where it found its name per controller, so the same key serves animators of
+// different controllers, and one whose controller changed, with each one's own layout.
+TEST_F(AnimatorTest, KeysFindTheirStateOrParameterInWhicheverControllerTheAnimatorPlays) {
+  auto other = AnimatorController::Build({
+      .parameters = {{"Run"}, {"Walk", Type::Bool, true}},
+      .states = {{.name = "Stand"}, {.name = "Walk"}},
+  });
+  ASSERT_TRUE(other.IsOk()) << other.Message();
+  static const Animator::Key walk{"Walk"};
+  static const Animator::Key died{"Died"};
+  Animator& zombie = MakeZombie();
+  Animator& walker = engine.CreateObject("walker").AddComponent<Animator>(other.Value());
+  for (int round = 0; round < 2; ++round) {
+    zombie.SetBool(walk, round == 0);
+    EXPECT_EQ(zombie.GetBool("Walk"), round == 0);
+    EXPECT_FALSE(zombie.GetBool("Attacking"));
+    walker.SetBool(walk, round != 0);
+    EXPECT_EQ(walker.GetBool(walk), round != 0);
+    EXPECT_FALSE(walker.GetBool("Run"));
+  }
+  walker.Play(walk);
+  EXPECT_EQ(walker.CurrentStateName(), "Walk");
+
+  zombie.SetController(other.Value());  // "Walk" moves to index 1, "Died" is gone
+  EXPECT_TRUE(zombie.GetBool(walk));    // the other controller's default
+  const std::size_t before = log.lines.size();
+  zombie.SetBool(died, true);
+  EXPECT_FALSE(zombie.GetBool(died));
+  ASSERT_EQ(log.lines.size(), before + 2);
+  EXPECT_NE(log.lines.back().text.find("parameter 'Died' does not exist"), std::string::npos);
+}
+
+// Callbacks may replace the animator's controller (and so free the one being played): the step
+// ends there, on the new controller's default state.
+TEST_F(AnimatorTest, ACallbackThatSwapsTheControllerEndsTheStep) {
+  static std::shared_ptr<const AnimatorController> next;
+  class Swap : public StateMachineBehaviour {
+   public:
+    void OnStateEnter(Animator& animator) override { animator.SetController(next); }
+  };
+  auto built = AnimatorController::Build({.states = {{.name = "Calm"}}});
+  ASSERT_TRUE(built.IsOk());
+  next = built.Value();
+  auto eventSwap = AnimatorController::Build({
+      .states = {{.name = "Tick",
+                  .length = 0.5f,
+                  .events = {{.time = 0.25f,
+                              .name = "Swap",
+                              .call = [](Animator& a) { a.SetController(next); }}}}},
+  });
+  auto enterSwap = AnimatorController::Build({
+      .states = {{.name = "Wait", .length = 0.1f, .loop = false},
+                 {.name = "Swap", .behaviours = {std::make_shared<Swap>()}}},
+      .transitions = {{.from = "Wait", .to = "Swap", .exitTime = 1.0f}},
+  });
+  ASSERT_TRUE(eventSwap.IsOk() && enterSwap.IsOk());
+  for (auto* only : {&eventSwap, &enterSwap}) {
+    Animator& a = engine.CreateObject("a").AddComponent<Animator>(std::move(*only).Value());
+    a.Advance(2.0f);  // the only owner of the first controller lets go of it inside the step
+    EXPECT_EQ(a.Controller(), next.get());
+    EXPECT_EQ(a.CurrentStateName(), "Calm");
+  }
+  next.reset();
+}
+
+TEST_F(AnimatorTest, AReplacedSpriteRendererGetsTheFramesFromTheNextStep) {
+  SpriteLibrary& sprites = SpriteLibrary::Shared();
+  const SpriteId f0 = sprites.Add({.name = "animswap_0", .width = 1, .height = 1, .rgba = {0}});
+  auto built = AnimatorController::Build({.states = {{.name = "Show", .frames = {"animswap_0"}}}});
+  ASSERT_TRUE(built.IsOk()) << built.Message();
+  SceneObject& o = engine.CreateObject("o");
+  Animator& a = o.AddComponent<Animator>(built.Value());
+  runner.Step();  // no renderer yet: nothing to show on
+  SpriteRenderer& first = o.AddComponent<SpriteRenderer>();
+  runner.Step();
+  EXPECT_EQ(first.Sprite(), f0);
+  engine.Destroy(first);
+  runner.Step();
+  SpriteRenderer& second = o.AddComponent<SpriteRenderer>();
+  runner.Step();
+  EXPECT_EQ(second.Sprite(), f0);
+  EXPECT_TRUE(a.IsActiveAndEnabled());
+}
+
 TEST_F(AnimatorTest, BuildRefusesBrokenControllersWithAMessage) {
   using Description = AnimatorController::Description;
   auto noop = [](Animator&) {};
