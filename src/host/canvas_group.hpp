@@ -3,6 +3,12 @@
 // that is not interactable makes every selectable below it non-interactable, and one that does
 // not block raycasts lets pointers pass through every graphic below it. Nested groups combine
 // (alphas multiply, flags AND) up to a group with IgnoreParentGroups.
+//
+// Every group notes its object in a process-wide list while it exists, so EffectOn, which runs
+// for every selectable every frame, looks into the components only of the few objects that
+// carry a group.
+
+#include <vector>
 
 #include "host/component.hpp"
 
@@ -10,6 +16,9 @@ namespace hs {
 
 class CanvasGroup : public Component {
  public:
+  CanvasGroup();
+  ~CanvasGroup() override;
+
   struct Effect {
     float alpha = 1.0f;
     bool interactable = true;
@@ -29,6 +38,9 @@ class CanvasGroup : public Component {
   static Effect EffectOn(const SceneObject& object);
 
  private:
+  // One entry per live group: its object.
+  static std::vector<const SceneObject*>& Owners();
+
   float _alpha = 1.0f;
   bool _interactable = true;
   bool _blocksRaycasts = true;
