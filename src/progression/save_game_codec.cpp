@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 
+#include "progression/save_text_writer.hpp"
 #include "util/date_time.hpp"
 #include "util/json.hpp"
 #include "util/string_extension.hpp"
@@ -15,19 +16,6 @@ namespace hs {
 namespace {
 
 constexpr int kLength = SaveGameData::kArrayLength;
-
-template <class T, std::size_t N>
-Json ArrayJson(const std::array<T, N>& values) {
-  Json array = Json::array();
-  for (const T& v : values) array.push_back(v);
-  return array;
-}
-
-Json ListJson(const std::vector<int>& values) {
-  Json array = Json::array();
-  for (int v : values) array.push_back(v);
-  return array;
-}
 
 // Reads one member of the parsed object into the record, repairing what cannot be trusted.
 class MemberReader {
@@ -249,35 +237,75 @@ void ReadRecord(MemberReader& in, SaveGameData& r) {
 
 }  // namespace
 
-std::string SaveGameCodec::ToText(const SaveGameData& r) {
-  Json j = Json::object();
-  j["Version"] = r.Version;
-  j["Score"] = r.Score;
-  j["HighScore"] = r.HighScore;
-  j["GamePlayCounter"] = r.GamePlayCounter;
-  j["GameOverScoreList"] = ListJson(r.GameOverScoreList);
-  j["AlphaModifier"] = r.AlphaModifier;
-  j["BackgroundMusicEnabled"] = r.BackgroundMusicEnabled;
-  j["SoundEffectsEnabled"] = r.SoundEffectsEnabled;
-  j["BackgroundMusicVolume"] = r.BackgroundMusicVolume;
-  j["SoundEffectsVolume"] = r.SoundEffectsVolume;
-  j["VibrateEnabled"] = r.VibrateEnabled;
-  j["TutorialEnabled"] = r.TutorialEnabled;
-  j["CrossPromotionUsedPidList"] = ListJson(r.CrossPromotionUsedPidList);
-  j["AgeRangeType"] = static_cast<int>(r.AgeRangeType);
-  j["UIRateGameEnabled"] = r.UIRateGameEnabled;
-  j["UIRateGameNextShowTime"] = r.UIRateGameNextShowTime;
-  j["Coin"] = r.Coin;
-  j["CurrentEquippedShopItem"] = r.CurrentEquippedShopItem;
-  j["OwnShopItemArray"] = ArrayJson(r.OwnShopItemArray);
-  j["CurrentMissionType"] = ToIndex(r.CurrentMissionType);
-  j["MissionCounterArray"] = ArrayJson(r.MissionCounterArray);
-  j["MissionClaimedCounterArray"] = ArrayJson(r.MissionClaimedCounterArray);
-  j["AdsDelayCounter"] = r.AdsDelayCounter;
-  j["AdsTemporarilyDisabled"] = r.AdsTemporarilyDisabled;
-  j["AdsTemporarilyDisabledTimeLeft"] = r.AdsTemporarilyDisabledTimeLeft;
-  j[std::string(kDigestKey)] = r.HashOfContents;
-  return JsonToPrettyText(j);
+std::string SaveGameCodec::ToText(const SaveGameData& record) {
+  std::string text;
+  WriteCoveredText(record, text);
+  FinishText(record.HashOfContents, text);
+  return text;
+}
+
+void SaveGameCodec::WriteCoveredText(const SaveGameData& r, std::string& out) {
+  out.clear();
+  SaveTextWriter w(out);
+  w.BeginObject();
+  w.Key("Version");
+  w.String(r.Version);
+  w.Key("Score");
+  w.Int(r.Score);
+  w.Key("HighScore");
+  w.Int(r.HighScore);
+  w.Key("GamePlayCounter");
+  w.Int(r.GamePlayCounter);
+  w.Key("GameOverScoreList");
+  w.IntArray(r.GameOverScoreList);
+  w.Key("AlphaModifier");
+  w.Float(r.AlphaModifier);
+  w.Key("BackgroundMusicEnabled");
+  w.Bool(r.BackgroundMusicEnabled);
+  w.Key("SoundEffectsEnabled");
+  w.Bool(r.SoundEffectsEnabled);
+  w.Key("BackgroundMusicVolume");
+  w.Float(r.BackgroundMusicVolume);
+  w.Key("SoundEffectsVolume");
+  w.Float(r.SoundEffectsVolume);
+  w.Key("VibrateEnabled");
+  w.Bool(r.VibrateEnabled);
+  w.Key("TutorialEnabled");
+  w.Bool(r.TutorialEnabled);
+  w.Key("CrossPromotionUsedPidList");
+  w.IntArray(r.CrossPromotionUsedPidList);
+  w.Key("AgeRangeType");
+  w.Int(static_cast<int>(r.AgeRangeType));
+  w.Key("UIRateGameEnabled");
+  w.Bool(r.UIRateGameEnabled);
+  w.Key("UIRateGameNextShowTime");
+  w.Int(r.UIRateGameNextShowTime);
+  w.Key("Coin");
+  w.Int(r.Coin);
+  w.Key("CurrentEquippedShopItem");
+  w.Int(r.CurrentEquippedShopItem);
+  w.Key("OwnShopItemArray");
+  w.BoolArray(r.OwnShopItemArray);
+  w.Key("CurrentMissionType");
+  w.Int(ToIndex(r.CurrentMissionType));
+  w.Key("MissionCounterArray");
+  w.IntArray(r.MissionCounterArray);
+  w.Key("MissionClaimedCounterArray");
+  w.IntArray(r.MissionClaimedCounterArray);
+  w.Key("AdsDelayCounter");
+  w.Int(r.AdsDelayCounter);
+  w.Key("AdsTemporarilyDisabled");
+  w.Bool(r.AdsTemporarilyDisabled);
+  w.Key("AdsTemporarilyDisabledTimeLeft");
+  w.String(r.AdsTemporarilyDisabledTimeLeft);
+  w.OpenKey(kDigestKey);
+}
+
+void SaveGameCodec::FinishText(std::string_view digest, std::string& out) {
+  SaveTextWriter w(out);
+  w.CloseKey();
+  w.String(digest);
+  w.EndObject();
 }
 
 Result<ParsedSave> SaveGameCodec::ParseText(std::string_view text) {

@@ -2,8 +2,10 @@
 // The text form of the save record and its digest rule. This is the only place that knows the
 // file format; the fuzz target drives ParseText directly.
 //
-// Writing: the platform JSON serialiser's pretty form (json_fwd.hpp), members in declaration
-// order, HashOfContents last.
+// Writing: the JSON library's pretty form, members in declaration order, HashOfContents last,
+// written straight into a reusable buffer (save_text_writer.hpp) so that a save builds no JSON
+// document and, once warm, allocates nothing. The covered part of the text is written first; the
+// digest member's value and the closing brace follow once the digest is known.
 //
 // Reading never trusts the text. After parsing, the record is normalised in memory: a missing
 // member or one of the wrong type takes the new-record default; unknown members are ignored;
@@ -36,6 +38,11 @@ class SaveGameCodec {
 
   // The pretty JSON text of the record.
   static std::string ToText(const SaveGameData& record);
+  // Writes the record's text into `out` (cleared first, its capacity reused) up to and including
+  // the name of the last key, "HashOfContents": exactly the part the digest covers.
+  static void WriteCoveredText(const SaveGameData& record, std::string& out);
+  // Completes a text from WriteCoveredText with `digest` as the value of HashOfContents.
+  static void FinishText(std::string_view digest, std::string& out);
   // An error (for the log, naming the parser's position) unless the text is one JSON object.
   static Result<ParsedSave> ParseText(std::string_view text);
 
