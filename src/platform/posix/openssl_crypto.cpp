@@ -26,15 +26,38 @@ int PaddingOf(std::string_view text) {
   return padding;
 }
 
+// The SHA-256 implementation, fetched from the default provider once: handing EVP_sha256() to
+// every digest makes OpenSSL 3 look the implementation up again each time. Shared read-only
+// by all threads; it lives until the process ends.
+const EVP_MD* Sha256() {
+  static const EVP_MD* const md = []() -> const EVP_MD* {
+    const EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return fetched != nullptr ? fetched : EVP_sha256();
+  }();
+  return md;
+}
+
 }  // namespace
 
 std::string OpenSslCrypto::Sha256Hex(std::string_view bytes) const {
+  Sha256HexDigits digits;
+  if (!Sha256HexInto(bytes, digits)) return {};  // only on allocation failure inside OpenSSL
+  return std::string(digits.data(), digits.size());
+}
+
+bool OpenSslCrypto::Sha256HexInto(std::string_view bytes, Sha256HexDigits& out) const {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-    return {};  // only on allocation failure inside OpenSSL
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, Sha256(), nullptr) != 1 ||
+      length * 2 != out.size()) {
+    return false;
   }
-  return ToHex(digest, length);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  for (std::size_t i = 0; i < length; ++i) {
+    out[2 * i] = kDigits[digest[i] >> 4];
+    out[2 * i + 1] = kDigits[digest[i] & 0x0F];
+  }
+  return true;
 }
 
 std::string OpenSslCrypto::Base64Encode(std::string_view bytes) const {
