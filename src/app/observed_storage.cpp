@@ -8,4 +8,11 @@ Status ObservedStorage::ReplaceAtomically(std::string_view name, std::string_vie
   return outcome;
 }
 
+Status ObservedStorage::ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
+                                               std::string_view contents) {
+  Status outcome = _inner.ReplaceKeepingPrevious(name, previousName, contents);
+  if (_observer) _observer(name, contents.size(), outcome);
+  return outcome;
+}
+
 }  // namespace hs

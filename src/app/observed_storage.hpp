@@ -14,8 +14,8 @@ namespace hs {
 
 class ObservedStorage final : public Storage {
  public:
-  // Called after each ReplaceAtomically with the file name, the bytes asked to be written and
-  // the outcome.
+  // Called after each ReplaceAtomically and ReplaceKeepingPrevious with the file name, the bytes
+  // asked to be written and the outcome.
   using ReplaceObserver =
       std::function<void(std::string_view name, std::size_t bytes, const Status& outcome)>;
 
@@ -31,6 +31,8 @@ class ObservedStorage final : public Storage {
     return _inner.Append(name, text);
   }
   Status ReplaceAtomically(std::string_view name, std::string_view contents) override;
+  Status ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
+                                std::string_view contents) override;
   Status Remove(std::string_view name) override { return _inner.Remove(name); }
   Status Rename(std::string_view from, std::string_view to) override {
     return _inner.Rename(from, to);

@@ -37,6 +37,15 @@ class Storage {
   // and the folder is synced. On any failure the old file is left byte for byte as it was.
   virtual Status ReplaceAtomically(std::string_view name, std::string_view contents) = 0;
 
+  // ReplaceAtomically that also keeps the file's old contents, when it existed, as
+  // `previousName` (replacing what that held): the save record's way of keeping its last good
+  // file. The new contents are written and synced before the old file is touched, so at every
+  // moment `name` holds its old or its new contents, except for the instant between the two
+  // renames, when it is missing and `previousName` holds the old contents. On failure `name`
+  // keeps its old contents; should even putting them back fail, they are in `previousName`.
+  virtual Status ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
+                                        std::string_view contents) = 0;
+
   // Removes the file; removing a missing file succeeds.
   virtual Status Remove(std::string_view name) = 0;
 

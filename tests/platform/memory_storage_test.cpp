@@ -7,20 +7,44 @@ namespace {
 
 TEST(MemoryStorage, InjectedFaultsLeaveTheOldContents) {
   using Step = MemoryStorage::FaultStep;
-  MemoryStorage storage;
-  for (const Step step : {Step::Write, Step::Sync, Step::Rename}) {
-    for (const int code : {ENOSPC, EIO}) {
-      storage.SetFile("GameData.dat", "old");
-      storage.InjectFault(step, code);
-      const Status failed = storage.ReplaceAtomically("GameData.dat", "new");
-      ASSERT_FALSE(failed.IsOk());
-      EXPECT_EQ(failed.Code(), code);
-      EXPECT_EQ(storage.File("GameData.dat"), "old");
-      // A one-shot fault is used up; the next save goes through.
-      ASSERT_TRUE(storage.ReplaceAtomically("GameData.dat", "new").IsOk());
-      EXPECT_EQ(storage.File("GameData.dat"), "new");
+  const auto replace = [](MemoryStorage& storage) {
+    return storage.ReplaceAtomically("GameData.dat", "new");
+  };
+  const auto replaceKeeping = [](MemoryStorage& storage) {
+    return storage.ReplaceKeepingPrevious("GameData.dat", "GameData.dat.previous", "new");
+  };
+  for (Status (*write)(MemoryStorage&) : {+replace, +replaceKeeping}) {
+    for (const Step step : {Step::Write, Step::Sync, Step::Rename}) {
+      for (const int code : {ENOSPC, EIO}) {
+        MemoryStorage storage;
+        storage.SetFile("GameData.dat", "old");
+        storage.SetFile("GameData.dat.previous", "older");
+        storage.InjectFault(step, code);
+        const Status failed = write(storage);
+        ASSERT_FALSE(failed.IsOk());
+        EXPECT_EQ(failed.Code(), code);
+        EXPECT_EQ(storage.File("GameData.dat"), "old");
+        EXPECT_EQ(storage.File("GameData.dat.previous"), "older");
+        // A one-shot fault is used up; the next save goes through.
+        ASSERT_TRUE(write(storage).IsOk());
+        EXPECT_EQ(storage.File("GameData.dat"), "new");
+      }
     }
   }
+}
+
+TEST(MemoryStorage, ReplaceKeepingPreviousKeepsTheOldFileWhenThereIsOne) {
+  MemoryStorage storage;
+  ASSERT_TRUE(storage.ReplaceKeepingPrevious("GameData.dat", "GameData.dat.previous", "1").IsOk());
+  EXPECT_FALSE(storage.Exists("GameData.dat.previous"));
+  ASSERT_TRUE(storage.ReplaceKeepingPrevious("GameData.dat", "GameData.dat.previous", "2").IsOk());
+  ASSERT_TRUE(storage.ReplaceKeepingPrevious("GameData.dat", "GameData.dat.previous", "3").IsOk());
+  EXPECT_EQ(storage.File("GameData.dat"), "3");
+  EXPECT_EQ(storage.File("GameData.dat.previous"), "2");
+  EXPECT_EQ(storage.ReplaceCount(), 3);
+  EXPECT_FALSE(storage.ReplaceKeepingPrevious("GameData.dat", "GameData.dat", "4").IsOk());
+  EXPECT_FALSE(storage.ReplaceKeepingPrevious("GameData.dat", "../x", "4").IsOk());
+  EXPECT_EQ(storage.File("GameData.dat"), "3");
 }
 
 TEST(MemoryStorage, StickyFaultsLastUntilCleared) {

@@ -120,6 +120,63 @@ TEST_F(PosixStorageTest, AFailureAtAnyStepLeavesTheOldFileByteIdentical) {
   }
 }
 
+TEST_F(PosixStorageTest, ReplaceKeepingPreviousKeepsTheOldFilePrivateAndLeavesNoTemporaries) {
+  PosixStorage storage(folder.Path());
+  const auto save = [&](const char* contents) {
+    return storage.ReplaceKeepingPrevious("GameData.dat", "GameData.dat.previous", contents);
+  };
+  ASSERT_TRUE(save("first").IsOk());
+  EXPECT_FALSE(storage.Exists("GameData.dat.previous"));  // nothing to keep yet
+  ASSERT_TRUE(save("second").IsOk());
+  ASSERT_TRUE(save("third").IsOk());
+  EXPECT_EQ(Raw("GameData.dat"), "third");
+  EXPECT_EQ(Raw("GameData.dat.previous"), "second");
+  for (const char* name : {"GameData.dat", "GameData.dat.previous"}) {
+    struct stat info {};
+    ASSERT_EQ(::stat((folder.Path() + "/" + name).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+  }
+  EXPECT_EQ(EntryCount(), 2u);
+  EXPECT_FALSE(storage.ReplaceKeepingPrevious("GameData.dat", "GameData.dat", "x").IsOk());
+  EXPECT_FALSE(storage.ReplaceKeepingPrevious("GameData.dat", "../x", "x").IsOk());
+  EXPECT_EQ(Raw("GameData.dat"), "third");
+}
+
+TEST_F(PosixStorageTest, ReplaceKeepingPreviousFailingAtAnyStepLeavesBothFilesAsTheyWere) {
+  for (const Step step : {Step::Write, Step::Sync, Step::Rename}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    ASSERT_TRUE(PosixStorage(folder.Path()).ReplaceAtomically("GameData.dat", "old").IsOk());
+    ASSERT_TRUE(
+        PosixStorage(folder.Path()).ReplaceAtomically("GameData.dat.previous", "older").IsOk());
+    PosixStorage storage = FailingAt(folder.Path(), step, ENOSPC);
+    const Status status =
+        storage.ReplaceKeepingPrevious("GameData.dat", "GameData.dat.previous", "new");
+    EXPECT_EQ(status.Code(), ENOSPC);
+    EXPECT_EQ(Raw("GameData.dat"), "old");
+    EXPECT_EQ(Raw("GameData.dat.previous"), "older");
+    EXPECT_EQ(EntryCount(), 2u);
+  }
+}
+
+TEST_F(PosixStorageTest, ReplaceKeepingPreviousPutsTheOldFileBackWhenTheLastRenameFails) {
+  ASSERT_TRUE(PosixStorage(folder.Path()).ReplaceAtomically("GameData.dat", "old").IsOk());
+  FileSystemCalls calls = FileSystemCalls::Real();
+  int renames = 0;
+  calls.rename = [&renames](const char* from, const char* to) {
+    if (++renames == 2) {  // the temporary over the file, after the old one was set aside
+      errno = EIO;
+      return -1;
+    }
+    return ::rename(from, to);
+  };
+  PosixStorage storage(folder.Path(), calls);
+  const Status status =
+      storage.ReplaceKeepingPrevious("GameData.dat", "GameData.dat.previous", "new");
+  EXPECT_EQ(status.Code(), EIO);
+  EXPECT_EQ(Raw("GameData.dat"), "old");
+  EXPECT_EQ(EntryCount(), 1u);
+}
+
 TEST_F(PosixStorageTest, AFailedFolderSyncIsReportedWithTheNewFileInPlace) {
   FileSystemCalls calls = FileSystemCalls::Real();
   calls.fsyncFolder = [](int) {

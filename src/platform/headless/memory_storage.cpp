@@ -5,6 +5,13 @@
 namespace hs {
 namespace {
 
+// A file's new contents in its old buffer. A buffer that must grow gets room to spare, so a text
+// that gains a digit now and then (a save record) does not reallocate each time it does.
+void AssignWithRoom(std::string& buffer, std::string_view contents) {
+  if (contents.size() > buffer.capacity()) buffer.reserve(contents.size() * 2);
+  buffer.assign(contents);
+}
+
 Error BadName(std::string_view name) {
   return Error{"not a plain file name: \"" + std::string(name) + "\"", EINVAL};
 }
@@ -56,12 +63,39 @@ Status MemoryStorage::Append(std::string_view name, std::string_view text) {
   return {};
 }
 
+std::optional<Error> MemoryStorage::TripReplace(std::string_view name) {
+  if (auto error = Trip(FaultStep::Write, "cannot write", name)) return error;
+  if (auto error = Trip(FaultStep::Sync, "cannot sync", name)) return error;
+  return Trip(FaultStep::Rename, "cannot replace", name);
+}
+
+std::string& MemoryStorage::Slot(std::string_view name) {
+  const auto it = _files.find(name);
+  if (it != _files.end()) return it->second;
+  return _files[std::string(name)];
+}
+
 Status MemoryStorage::ReplaceAtomically(std::string_view name, std::string_view contents) {
   if (!IsValidStorageName(name)) return BadName(name);
-  if (auto error = Trip(FaultStep::Write, "cannot write", name)) return *error;
-  if (auto error = Trip(FaultStep::Sync, "cannot sync", name)) return *error;
-  if (auto error = Trip(FaultStep::Rename, "cannot replace", name)) return *error;
-  _files[std::string(name)] = std::string(contents);
+  if (auto error = TripReplace(name)) return *error;
+  AssignWithRoom(Slot(name), contents);
+  ++_replaceCount;
+  return {};
+}
+
+Status MemoryStorage::ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
+                                             std::string_view contents) {
+  if (!IsValidStorageName(name)) return BadName(name);
+  if (!IsValidStorageName(previousName) || previousName == name) return BadName(previousName);
+  if (auto error = TripReplace(name)) return *error;
+  const auto current = _files.find(name);
+  if (current == _files.end()) {
+    AssignWithRoom(Slot(name), contents);  // nothing to keep
+  } else {
+    // The old contents move to the previous file; the previous file's old buffer takes the new.
+    Slot(previousName).swap(current->second);
+    AssignWithRoom(current->second, contents);
+  }
   ++_replaceCount;
   return {};
 }

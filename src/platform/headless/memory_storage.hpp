@@ -1,7 +1,8 @@
 #pragma once
 // Storage held in memory for tests and headless runs, with switches that make the next write,
 // sync or rename fail like a full or failing disk. A failed replace leaves the old contents as
-// they were, as the real backend does.
+// they were, as the real backend does. Replacing a file reuses the memory its contents had, so a
+// warm game saving into it allocates nothing.
 
 #include <cerrno>
 #include <map>
@@ -36,6 +37,9 @@ class MemoryStorage final : public Storage {
   Result<std::string> ReadAll(std::string_view name, std::size_t maxBytes) const override;
   Status Append(std::string_view name, std::string_view text) override;
   Status ReplaceAtomically(std::string_view name, std::string_view contents) override;
+  // A fault at Rename fails it before anything changes.
+  Status ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
+                                std::string_view contents) override;
   Status Remove(std::string_view name) override;
   Status Rename(std::string_view from, std::string_view to) override;
 
@@ -47,6 +51,10 @@ class MemoryStorage final : public Storage {
   };
   // An error when the armed fault is at `step` (consuming it unless sticky).
   std::optional<Error> Trip(FaultStep step, std::string_view what, std::string_view name);
+  // The faults a whole-file replace passes through, in order.
+  std::optional<Error> TripReplace(std::string_view name);
+  // The contents of `name`, created empty when missing.
+  std::string& Slot(std::string_view name);
 
   std::string _folder;
   std::map<std::string, std::string, std::less<>> _files;

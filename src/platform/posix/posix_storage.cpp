@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -45,8 +46,35 @@ class FdGuard {
 };
 
 constexpr std::string_view kTemporaryMark = ".tmp-";
+// The mark and the six characters mkostemp fills in.
+constexpr std::string_view kTemporarySuffix = ".tmp-XXXXXX";
+static_assert(kTemporarySuffix.starts_with(kTemporaryMark));
+
+Error TooLong(std::string_view name) {
+  return Error{"the path of " + std::string(name) + " is too long", ENAMETOOLONG};
+}
 
 }  // namespace
+
+PosixStorage::Path::Path(const std::string& folder, std::string_view prefix, std::string_view name,
+                         std::string_view suffix) {
+  const std::size_t length = folder.size() + 1 + prefix.size() + name.size() + suffix.size();
+  if (length >= kCapacity) {
+    _text[0] = '\0';
+    return;
+  }
+  char* at = _text.data();
+  for (const std::string_view part :
+       {std::string_view(folder), std::string_view("/"), prefix, name, suffix}) {
+    at = std::copy(part.begin(), part.end(), at);
+  }
+  *at = '\0';
+  _fits = true;
+}
+
+PosixStorage::Path PosixStorage::TemporaryFor(std::string_view name) const {
+  return Path(_folder, ".", name, kTemporarySuffix);
+}
 
 FileSystemCalls FileSystemCalls::Real() {
   return FileSystemCalls{
@@ -76,18 +104,21 @@ void PosixStorage::RemoveLeftoverTemporaries() const {
     }
   }
   ::closedir(dir);
-  for (const std::string& fileName : leftovers) ::unlink(PathOf(fileName).c_str());
+  for (const std::string& fileName : leftovers) ::unlink(PathOf(fileName).CStr());
 }
 
 bool PosixStorage::Exists(std::string_view name) const {
   if (!IsValidStorageName(name)) return false;
+  const Path path = PathOf(name);
   struct stat info {};
-  return ::stat(PathOf(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return path.Fits() && ::stat(path.CStr(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 Result<std::string> PosixStorage::ReadAll(std::string_view name, std::size_t maxBytes) const {
   if (!IsValidStorageName(name)) return BadName(name);
-  FdGuard fd(::open(PathOf(name).c_str(), O_RDONLY | O_CLOEXEC));
+  const Path path = PathOf(name);
+  if (!path.Fits()) return TooLong(name);
+  FdGuard fd(::open(path.CStr(), O_RDONLY | O_CLOEXEC));
   if (fd.Get() < 0) return SystemError("cannot open", name, errno);
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0) return SystemError("cannot read", name, errno);
@@ -125,7 +156,9 @@ Status PosixStorage::WriteAll(int fd, std::string_view contents, std::string_vie
 
 Status PosixStorage::Append(std::string_view name, std::string_view text) {
   if (!IsValidStorageName(name)) return BadName(name);
-  FdGuard fd(::open(PathOf(name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
+  const Path path = PathOf(name);
+  if (!path.Fits()) return TooLong(name);
+  FdGuard fd(::open(path.CStr(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
   if (fd.Get() < 0) return SystemError("cannot open", name, errno);
   if (Status written = WriteAll(fd.Get(), text, name); !written) return written;
   if (fd.Close() != 0) return SystemError("cannot write", name, errno);
@@ -140,28 +173,71 @@ Status PosixStorage::SyncFolder() const {
   return {};
 }
 
-Status PosixStorage::ReplaceAtomically(std::string_view name, std::string_view contents) {
-  if (!IsValidStorageName(name)) return BadName(name);
-  std::string temporary =
-      _folder + "/." + std::string(name) + std::string(kTemporaryMark) + "XXXXXX";
-  FdGuard fd(::mkostemp(temporary.data(), O_CLOEXEC));
+Status PosixStorage::WriteTemporary(Path& temporary, std::string_view name,
+                                    std::string_view contents) const {
+  if (!temporary.Fits()) return TooLong(name);
+  // mkostemp creates the file 0600: the player's data stays private.
+  FdGuard fd(::mkostemp(temporary.Data(), O_CLOEXEC));
   if (fd.Get() < 0) return SystemError("cannot create a temporary file for", name, errno);
   const auto fail = [&](Status status) {
-    ::unlink(temporary.c_str());
+    ::unlink(temporary.CStr());
     return status;
   };
   if (Status written = WriteAll(fd.Get(), contents, name); !written) return fail(written);
   if (_calls.fsync(fd.Get()) != 0) return fail(SystemError("cannot sync", name, errno));
   if (fd.Close() != 0) return fail(SystemError("cannot write", name, errno));
-  if (_calls.rename(temporary.c_str(), PathOf(name).c_str()) != 0) {
-    return fail(SystemError("cannot replace", name, errno));
+  return {};
+}
+
+Status PosixStorage::ReplaceAtomically(std::string_view name, std::string_view contents) {
+  if (!IsValidStorageName(name)) return BadName(name);
+  const Path target = PathOf(name);
+  if (!target.Fits()) return TooLong(name);
+  Path temporary = TemporaryFor(name);
+  if (Status written = WriteTemporary(temporary, name, contents); !written) return written;
+  if (_calls.rename(temporary.CStr(), target.CStr()) != 0) {
+    const int code = errno;
+    ::unlink(temporary.CStr());
+    return SystemError("cannot replace", name, code);
   }
+  return SyncFolder();
+}
+
+Status PosixStorage::ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
+                                            std::string_view contents) {
+  if (!IsValidStorageName(name)) return BadName(name);
+  if (!IsValidStorageName(previousName) || previousName == name) return BadName(previousName);
+  const Path target = PathOf(name);
+  const Path previous = PathOf(previousName);
+  if (!target.Fits() || !previous.Fits()) return TooLong(name);
+  Path temporary = TemporaryFor(name);
+  if (Status written = WriteTemporary(temporary, name, contents); !written) return written;
+  // From here until the second rename, a crash leaves the old contents under one of the names.
+  bool keptPrevious = true;
+  if (_calls.rename(target.CStr(), previous.CStr()) != 0) {
+    const int code = errno;
+    if (code != ENOENT) {
+      ::unlink(temporary.CStr());
+      return SystemError("cannot keep the previous file of", name, code);
+    }
+    keptPrevious = false;  // there was no old file
+  }
+  if (_calls.rename(temporary.CStr(), target.CStr()) != 0) {
+    const int code = errno;
+    // Put the old file back under its own name; should that fail too, the previous file holds it.
+    if (keptPrevious) (void)_calls.rename(previous.CStr(), target.CStr());
+    ::unlink(temporary.CStr());
+    return SystemError("cannot replace", name, code);
+  }
+  // One sync makes both renames durable.
   return SyncFolder();
 }
 
 Status PosixStorage::Remove(std::string_view name) {
   if (!IsValidStorageName(name)) return BadName(name);
-  if (::unlink(PathOf(name).c_str()) != 0 && errno != ENOENT) {
+  const Path path = PathOf(name);
+  if (!path.Fits()) return TooLong(name);
+  if (::unlink(path.CStr()) != 0 && errno != ENOENT) {
     return SystemError("cannot remove", name, errno);
   }
   return {};
@@ -170,7 +246,10 @@ Status PosixStorage::Remove(std::string_view name) {
 Status PosixStorage::Rename(std::string_view from, std::string_view to) {
   if (!IsValidStorageName(from)) return BadName(from);
   if (!IsValidStorageName(to)) return BadName(to);
-  if (_calls.rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0) {
+  const Path source = PathOf(from);
+  const Path target = PathOf(to);
+  if (!source.Fits() || !target.Fits()) return TooLong(from);
+  if (_calls.rename(source.CStr(), target.CStr()) != 0) {
     return SystemError("cannot rename", from, errno);
   }
   return SyncFolder();

@@ -1,11 +1,13 @@
 #pragma once
 // Storage on a POSIX file system: one folder, plain file names, atomic replace by temporary file,
-// fsync and rename. The few calls whose failure matters for atomicity go through FileSystemCalls,
-// so tests can make exactly one of them fail (ENOSPC at the write, EIO at a sync, ...) against the
-// real code path.
+// fsync and rename. Paths are built on the stack, so reads of state and replaces allocate nothing
+// unless they fail (only error messages are built on the heap). The few calls whose failure matters
+// for atomicity go through FileSystemCalls, so tests can make exactly one of them fail (ENOSPC at
+// the write, EIO at a sync, ...) against the real code path.
 
 #include <sys/types.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -36,6 +38,10 @@ class PosixStorage final : public Storage {
   // A failing sync of the folder after the rename is reported as an error although the new
   // contents are already in place (they may not survive a power loss).
   Status ReplaceAtomically(std::string_view name, std::string_view contents) override;
+  // Temporary file written and synced, the old file renamed to `previousName`, the temporary
+  // renamed over `name`, one sync of the folder for both renames.
+  Status ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
+                                std::string_view contents) override;
   Status Remove(std::string_view name) override;
   Status Rename(std::string_view from, std::string_view to) override;
 
@@ -43,8 +49,29 @@ class PosixStorage final : public Storage {
   void RemoveLeftoverTemporaries() const;
 
  private:
-  std::string PathOf(std::string_view name) const { return _folder + "/" + std::string(name); }
+  // A path inside the folder, built in place: folder + "/" + prefix + name + suffix.
+  class Path {
+   public:
+    static constexpr std::size_t kCapacity = 4096;  // PATH_MAX on Linux, terminator included
+
+    Path(const std::string& folder, std::string_view prefix, std::string_view name,
+         std::string_view suffix = {});
+    // False when the path would not fit (then it is empty).
+    bool Fits() const { return _fits; }
+    char* Data() { return _text.data(); }
+    const char* CStr() const { return _text.data(); }
+
+   private:
+    std::array<char, kCapacity> _text;
+    bool _fits = false;
+  };
+
+  Path PathOf(std::string_view name) const { return Path(_folder, {}, name); }
   Status WriteAll(int fd, std::string_view contents, std::string_view name) const;
+  // Creates `temporary` (a mkostemp pattern, rewritten to the file's path), writes the contents,
+  // syncs and closes it; on failure it is removed again.
+  Status WriteTemporary(Path& temporary, std::string_view name, std::string_view contents) const;
+  Path TemporaryFor(std::string_view name) const;
   Status SyncFolder() const;
 
   std::string _folder;
