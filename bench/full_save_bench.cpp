@@ -1,10 +1,12 @@
-// SaveGame of a full record: every array at its length, ten run scores, every shop item owned,
-// every mission counted and claimed, a long list of used promotions; saved into memory (the
-// main-thread work besides the durable write) and through the real data folder.
+// SaveGame of a full record (tests/progression/full_save_record.hpp: every array at its length,
+// ten run scores, every shop item owned, every mission counted and claimed, a long list of used
+// promotions); saved into memory (the main-thread work besides the durable write) and through
+// the real data folder.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
+#include "../tests/progression/full_save_record.hpp"
 #include "../tests/support/temp_folder.hpp"
 #include "allocation_counter.hpp"
 #include "platform/headless/headless_runner.hpp"
@@ -16,27 +18,6 @@
 namespace hs {
 namespace {
 
-void Fill(SaveGameData& data) {
-  data.Score = 1234;
-  data.HighScore = 987654;
-  data.GamePlayCounter = 4321;
-  data.GameOverScoreList.clear();
-  for (int i = 0; i < 10; ++i) data.GameOverScoreList.push_back(1000 - i * 37);
-  data.AlphaModifier = 0.137f;
-  for (int i = 0; i < 40; ++i) data.CrossPromotionUsedPidList.push_back(100000 + i);
-  data.UIRateGameNextShowTime = 638400000000000000;
-  data.Coin = 2147480000;
-  data.CurrentEquippedShopItem = 49;
-  data.OwnShopItemArray.fill(true);
-  for (int i = 0; i < SaveGameData::kArrayLength; ++i) {
-    data.MissionCounterArray[static_cast<std::size_t>(i)] = 100000 + i;
-    data.MissionClaimedCounterArray[static_cast<std::size_t>(i)] = 1;
-  }
-  data.CurrentMissionType = static_cast<MissionType>(SaveGameData::kArrayLength - 1);
-  data.AdsDelayCounter = 3;
-  data.AdsTemporarilyDisabled = true;
-}
-
 template <class MakeStorage>
 void SaveFullRecord(benchmark::State& state, MakeStorage makeStorage) {
   HeadlessRunner runner;
@@ -44,8 +25,8 @@ void SaveFullRecord(benchmark::State& state, MakeStorage makeStorage) {
   OpenSslCrypto crypto;
   SaveGameController& save =
       runner.GetEngine().CreateObject("Save").AddComponent<SaveGameController>(*storage, crypto,
-                                                                                "1.0.0");
-  Fill(save.SaveGameData());
+                                                                               "1.0.0");
+  test::FillFullRecord(save.SaveGameData());
   save.SaveGame();
   std::uint64_t allocations = 0;
   for (auto _ : state) {
@@ -55,8 +36,8 @@ void SaveFullRecord(benchmark::State& state, MakeStorage makeStorage) {
     allocations += bench::AllocationCount() - before;
   }
   if (!save.LastSaveStatus()) state.SkipWithError(save.LastSaveStatus().Message().c_str());
-  state.counters["allocs/save"] = benchmark::Counter(static_cast<double>(allocations),
-                                                     benchmark::Counter::kAvgIterations);
+  state.counters["allocs/save"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 void BM_SaveFullRecordToMemory(benchmark::State& state) {

@@ -17,7 +17,9 @@ SaveGameController::SaveGameController(Storage& storage, const Crypto& crypto,
                           .persistence = SingletonRules::Persistence::SurviveSceneLoads}),
       _storage(storage),
       _crypto(crypto),
-      _applicationVersion(std::move(applicationVersion)) {}
+      _applicationVersion(std::move(applicationVersion)) {
+  _text.reserve(kTextCapacity);
+}
 
 void SaveGameController::Awake() {
   LoadGame();
@@ -34,10 +36,17 @@ void SaveGameController::SaveGame() {
   if (_hacked) return;
   try {
     _saveGameData.Version = _applicationVersion;
-    // The digest member lies outside the covered text, so its old value does not matter here.
-    const std::string firstText = SaveGameCodec::ToText(_saveGameData);
-    _saveGameData.HashOfContents = _crypto.Sha256Hex(SaveGameCodec::CoveredText(firstText));
-    _lastSaveStatus = WriteFile(SaveGameCodec::ToText(_saveGameData));
+    // The digest member's value lies outside the covered text, so it is written last.
+    SaveGameCodec::WriteCoveredText(_saveGameData, _text);
+    Crypto::Sha256HexDigits digest;
+    if (_crypto.Sha256HexInto(_text, digest)) {
+      _saveGameData.HashOfContents.assign(digest.data(), digest.size());
+      SaveGameCodec::FinishText(_saveGameData.HashOfContents, _text);
+      _lastSaveStatus = WriteFile(_text);
+    } else {
+      // A file without its true digest would load as edited: write nothing.
+      _lastSaveStatus = Error{"the digest of the record could not be computed"};
+    }
   } catch (const std::exception& e) {
     _lastSaveStatus = Error{e.what()};
   }
@@ -48,21 +57,13 @@ void SaveGameController::SaveGame() {
   }
 }
 
-Status SaveGameController::WriteFile(const std::string& text) {
-  bool keptPrevious = false;
-  if (_mainFileGood && _storage.Exists(kFileName)) {
-    if (Status kept = _storage.Rename(kFileName, kPreviousFileName); !kept) return kept;
-    keptPrevious = true;
-  }
-  Status written = _storage.ReplaceAtomically(kFileName, text);
-  if (!written) {
-    // Put the old file back under its own name; should that fail too, the loader still finds
-    // it as the previous file.
-    if (keptPrevious) (void)_storage.Rename(kPreviousFileName, kFileName);
-    return written;
-  }
-  _mainFileGood = true;
-  return {};
+Status SaveGameController::WriteFile(std::string_view text) {
+  // Only a file this process loaded or wrote is known good enough to keep as the previous one.
+  Status written = _mainFileGood
+                       ? _storage.ReplaceKeepingPrevious(kFileName, kPreviousFileName, text)
+                       : _storage.ReplaceAtomically(kFileName, text);
+  if (written) _mainFileGood = true;
+  return written;
 }
 
 void SaveGameController::LoadGame() {

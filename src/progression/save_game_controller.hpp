@@ -6,10 +6,10 @@
 // thread; loading and saving are synchronous.
 //
 // FILE SAFETY
-//  - Every save is an atomic replace. Before it, the current file (last written or loaded, so
-//    known good) is renamed to "GameData.dat.previous"; a crash at any moment therefore leaves
-//    "GameData.dat" holding the old or the new record, or missing with the old record in the
-//    previous file.
+//  - Every save is an atomic replace that keeps the current file (last written or loaded, so
+//    known good) as "GameData.dat.previous" (Storage::ReplaceKeepingPrevious); a crash at any
+//    moment therefore leaves "GameData.dat" holding the old or the new record, or missing with
+//    the old record in the previous file.
 //  - Load order: "GameData.dat"; if it is missing, or unreadable (cannot be read, larger than
 //    kMaxFileBytes, not a JSON object), the previous file. An unreadable main file is moved aside
 //    to "GameData.dat.unreadable" (replacing an older one), never overwritten, and logged.
@@ -18,6 +18,12 @@
 //    record stays in memory, an error is logged, and later saves keep trying.
 //  - Save failures (disk full, no permission, ...) are caught inside SaveGame, logged, and leave
 //    the record in memory and the old file as they were; they never reach gameplay.
+//
+// COST
+//  A save writes the text once, straight into a buffer the controller keeps, hashes the covered
+//  part into a fixed buffer and hands the text to the storage as it is: once the buffer has
+//  grown to the record's size, SaveGame allocates nothing unless it fails (messages are built
+//  only then).
 //
 // DIGEST ("hacked")
 //  The file's HashOfContents must equal SHA-256 of the file's own text up to and including the
@@ -56,7 +62,7 @@ class SaveGameController : public SingletonComponent<SaveGameController> {
   // The loaded file failed its digest check; stays true for the process.
   bool Hacked() const { return _hacked; }
 
-  // Persists the current record (nothing at all while Hacked).
+  // Persists the current record (nothing at all while Hacked). Allocation-free once warm.
   void SaveGame();
   // Reads the file (or the previous one) into the current record; see FILE SAFETY.
   void LoadGame();
@@ -70,12 +76,16 @@ class SaveGameController : public SingletonComponent<SaveGameController> {
   void Awake() override;
 
  private:
+  // The text buffer's first size: a full record is under 4 KiB, so the text's growth in play
+  // (digits of a rising wallet, more used promotions) stays inside it.
+  static constexpr std::size_t kTextCapacity = 16 * 1024;
+
   enum class FileLoad { Loaded, Missing, Unreadable };
   // Reads one file into the record, running the digest and version checks.
   FileLoad LoadFile(std::string_view name);
   void SetAsideUnreadable();
   // Keeps the current file as the previous one (when it is known good), then replaces it.
-  Status WriteFile(const std::string& text);
+  Status WriteFile(std::string_view text);
   std::string FilePath(std::string_view name) const;
 
   Storage& _storage;
@@ -86,6 +96,7 @@ class SaveGameController : public SingletonComponent<SaveGameController> {
   bool _mainFileGood = false;  // "GameData.dat" was loaded or written by this process
   hs::SaveGameData _saveGameData;
   Status _lastSaveStatus;
+  std::string _text;  // the text of the last save; kept for its capacity
 };
 
 }  // namespace hs

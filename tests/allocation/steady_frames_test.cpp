@@ -1,13 +1,17 @@
 // Steady-state frames of the real game allocate nothing: the Game scene run after run, played
 // by the autoplayer (steering, sword, fire, the continue offer, play again: the same every time
 // for the same seed), its trace written, counted over 10,000 frames after a warm-up that has
-// been through every screen of a run once. Global operator new is counted by bench/allocation_counter.cpp.
+// been through every screen of a run once. Global operator new is counted by
+// bench/allocation_counter.cpp. Frames that save the record (every coin picked up) are steady
+// frames like any other.
 //
-// Four kinds of frame are events rather than steady state, and are counted and reported apart:
-// a frame that writes the save record (the record's text is built anew for every save), a frame
-// that shows or hides a screen, a frame in which a pool grows, and a frame that brings more zombies, coins and bullets onto the field
-// than any frame before (lists sized by what they held, such as the draw list and the children
-// of the world's object, may grow then, once; pools and lists never shrink).
+// Four kinds of frame are events rather than steady state, and are counted and reported apart,
+// because they still allocate: a frame that shows or hides a screen (screens build their texts
+// and tweens as they open), a frame in which a mission completes (the HUD's mission line takes
+// the next mission's text, longer than any before, and flashes with more tweens at once than
+// ever), a frame in which a pool grows, and a frame that brings more zombies, coins and bullets
+// onto the field than any frame before (lists sized by what they held, such as the draw list
+// and the children of the world's object, may grow then, once; pools and lists never shrink).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,9 +25,9 @@
 #include "app/asset_paths.hpp"
 #include "app/game_probe.hpp"
 #include "app/headless_game.hpp"
-#include "app/testing_port.hpp"
 #include "app/launch_options.hpp"
 #include "app/settings_loader.hpp"
+#include "app/testing_port.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "support/temp_folder.hpp"
 
@@ -74,6 +78,13 @@ TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
                                                     stack.empty() ? "" : stack.back());
   };
   auto screensBefore = screens();
+  // The current mission and whether one completed in this run.
+  auto mission = [&] {
+    const auto m = game.Port().Probe()->CurrentMission();
+    return m ? std::pair<std::string_view, bool>(m->current, m->completedInRun)
+             : std::pair<std::string_view, bool>("", false);
+  };
+  auto missionBefore = mission();
   auto poolObjects = [&] {
     game.Port().Probe()->PoolSizes(pools);
     int n = 0;
@@ -81,12 +92,13 @@ TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
     return n;
   };
   std::uint64_t steady = 0;
-  std::uint64_t inSaveFrames = 0;
   std::uint64_t inGrowthFrames = 0;
   std::uint64_t inPeakFrames = 0;
   std::uint64_t inScreenFrames = 0;
+  std::uint64_t inMissionFrames = 0;
   int screenFrames = 0;
-  int saveFrames = 0;
+  int missionFrames = 0;
+  int saveFrames = 0;  // steady frames that saved the record
   int growthFrames = 0;
   int peakFrames = 0;
   int objectsBefore = poolObjects();
@@ -99,12 +111,13 @@ TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
     const int objectsNow = poolObjects();
     const int fieldNow = onField();
     const auto screensNow = screens();
-    if (game.Port().Saves() != savesBefore) {
-      ++saveFrames;
-      inSaveFrames += used;
-    } else if (screensNow != screensBefore) {
+    const auto missionNow = mission();
+    if (screensNow != screensBefore) {
       ++screenFrames;
       inScreenFrames += used;
+    } else if (missionNow != missionBefore) {
+      ++missionFrames;
+      inMissionFrames += used;
     } else if (objectsNow != objectsBefore) {
       ++growthFrames;
       inGrowthFrames += used;
@@ -113,23 +126,26 @@ TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
       inPeakFrames += used;
     } else {
       steady += used;
+      if (game.Port().Saves() != savesBefore) ++saveFrames;
       if (used > 0) costly.push_back({game.Frame(), used});
     }
     objectsBefore = objectsNow;
     screensBefore = screensNow;
+    missionBefore = missionNow;
     if (fieldNow > peak) peak = fieldNow;
   }
-  std::printf("steady frames: %d, allocations in them: %llu\n"
-              "frames that saved: %d, allocations in them: %llu\n"
-              "frames that showed or hid a screen: %d, allocations in them: %llu\n"
-              "frames in which a pool grew: %d, allocations in them: %llu\n"
-              "frames with a new peak on the field (%d objects at most): %d, allocations: %llu\n",
-              kCountedFrames - saveFrames - screenFrames - growthFrames - peakFrames,
-              static_cast<unsigned long long>(steady), saveFrames,
-              static_cast<unsigned long long>(inSaveFrames), screenFrames,
-              static_cast<unsigned long long>(inScreenFrames), growthFrames,
-              static_cast<unsigned long long>(inGrowthFrames), peak, peakFrames,
-              static_cast<unsigned long long>(inPeakFrames));
+  std::printf(
+      "steady frames: %d (%d of them saved the record), allocations in them: %llu\n"
+      "frames that showed or hid a screen: %d, allocations in them: %llu\n"
+      "frames in which a mission completed: %d, allocations in them: %llu\n"
+      "frames in which a pool grew: %d, allocations in them: %llu\n"
+      "frames with a new peak on the field (%d objects at most): %d, allocations: %llu\n",
+      kCountedFrames - screenFrames - missionFrames - growthFrames - peakFrames, saveFrames,
+      static_cast<unsigned long long>(steady), screenFrames,
+      static_cast<unsigned long long>(inScreenFrames), missionFrames,
+      static_cast<unsigned long long>(inMissionFrames), growthFrames,
+      static_cast<unsigned long long>(inGrowthFrames), peak, peakFrames,
+      static_cast<unsigned long long>(inPeakFrames));
   std::string where;
   for (std::size_t i = 0; i < costly.size() && i < 20; ++i) {
     where += " frame " + std::to_string(costly[i].frame) + ": " +
