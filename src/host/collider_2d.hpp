@@ -76,6 +76,10 @@ class Collider2D : public Component {
   // epoch `_listenerEpoch` (Physics2D keeps it).
   std::uint64_t _listenerEpoch = ~std::uint64_t{0};
   bool _stayListener = true;
+  // Its run of the world's contacts (physics_2d.hpp), valid when _runPass is the last pass.
+  std::uint32_t _runBegin = 0;
+  std::uint32_t _runEnd = 0;
+  std::uint32_t _runPass = 0;
   Physics2D* _world = nullptr;
 };
 

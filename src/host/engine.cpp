@@ -22,6 +22,7 @@ Engine::Engine(IClock& clock, EngineOptions options)
   _startSeconds = _lastSeconds = _clock.NowSeconds();
   _time.SetFixedStep(options.fixedStep);
   _snapshot.reserve(kReserveComponents);
+  _updaters.reserve(kReserveComponents);
   _inputQueue.reserve(kReserveEvents);
   _inputFrame.reserve(kReserveEvents);
   _pendingDestroyObjects.reserve(kReserveSmall);
@@ -89,9 +90,23 @@ void Engine::Step() {
   _inFrame = false;
 }
 
+// Kept from the last frame unless something that shapes it changed since (MarkSnapshotDirty):
+// the result is the same as a fresh walk.
 void Engine::TakeSnapshot() {
-  _snapshot.clear();
-  for (auto& root : _roots) CollectLive(*root);
+  if (_snapshotDirty) {
+    _snapshotDirty = false;
+    _snapshotStarted = false;
+    _snapshot.clear();
+    for (auto& root : _roots) CollectLive(*root);
+    _updatersDirty = true;
+  }
+  if (_updatersDirty) {
+    _updatersDirty = false;
+    _updaters.clear();
+    for (Component* c : _snapshot) {
+      if (c->Handles(Component::kNoUpdate)) _updaters.push_back(c);
+    }
+  }
 }
 
 void Engine::CollectLive(SceneObject& object) {
@@ -116,21 +131,31 @@ void Engine::DispatchAppEvents() {
 }
 
 void Engine::RunStarts() {
+  if (_snapshotStarted) return;
+  bool allStarted = true;
   for (std::size_t i = 0; i < _snapshot.size(); ++i) {
     Component& c = *_snapshot[i];
-    if (c._started || !c._live || !c.IsActiveAndEnabled()) continue;
+    if (c._started) continue;
+    if (!c._live || !c.IsActiveAndEnabled()) {
+      allStarted = false;
+      continue;
+    }
     c._started = true;
     Guarded(c, "Start", [&] { c.Start(); });
   }
+  _snapshotStarted = allStarted;
 }
 
+// Only the snapshot's components that may handle Update; one that turns out not to drops out
+// from the next frame.
 void Engine::RunUpdates() {
-  for (std::size_t i = 0; i < _snapshot.size(); ++i) {
-    Component& c = *_snapshot[i];
+  for (std::size_t i = 0; i < _updaters.size(); ++i) {
+    Component& c = *_updaters[i];
     if (!c._started || !c._live || !c.Handles(Component::kNoUpdate) || !c.IsActiveAndEnabled()) {
       continue;
     }
     Guarded(c, "Update", [&] { c.Update(); });
+    if (!c.Handles(Component::kNoUpdate)) _updatersDirty = true;
   }
 }
 
@@ -257,6 +282,7 @@ SceneObject* Engine::FindObject(std::string_view name) const {
 }
 
 std::vector<std::unique_ptr<SceneObject>>& Engine::SiblingsOf(SceneObject& object) {
+  MarkSnapshotDirty();  // the caller may reorder them
   return object._parent != nullptr ? object._parent->_children : _roots;
 }
 
@@ -269,6 +295,7 @@ void Engine::DontDestroyOnLoad(SceneObject& object) {
 void Engine::OnComponentAttached(Component& component) {
   ++_attachCount;
   ++_listenerEpoch;
+  MarkSnapshotDirty();
   if (component._object->_destroyed) {
     MarkDestroyed(component);  // freed with its object; never called
     return;
@@ -277,6 +304,7 @@ void Engine::OnComponentAttached(Component& component) {
 }
 
 void Engine::RefreshSubtree(SceneObject& object) {
+  MarkSnapshotDirty();
   if (object._destroyed) return;
   // Indices, not iterators: callbacks may add components or children meanwhile.
   for (std::size_t i = 0; i < object._components.size(); ++i) {
@@ -304,9 +332,11 @@ void Engine::RefreshComponent(Component& c) {
   const bool wanted = c._awoken && c._enabled && !c._destroyed && object.ActiveInHierarchy();
   if (wanted && !c._live) {
     c._live = true;  // before the call, so a nested deactivation sends the matching OnDisable
+    MarkSnapshotDirty();
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
   } else if (!wanted && c._live) {
     c._live = false;
+    MarkSnapshotDirty();
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
   }
 }
@@ -344,6 +374,7 @@ void Engine::Destroy(Component& component) {
 }
 
 void Engine::MarkDestroyed(SceneObject& object) {
+  MarkSnapshotDirty();
   object._destroyed = true;
   object._activeInHierarchy = false;  // the children below follow in the loop
   HandleRegistry::Release(object._handle);
@@ -358,6 +389,7 @@ void Engine::MarkDestroyed(SceneObject& object) {
 }
 
 void Engine::MarkDestroyed(Component& c) {
+  MarkSnapshotDirty();
   c._destroyed = true;
   HandleRegistry::Release(c._handle);
   if (c._routineCount > 0) _routines.StopAll(c);
@@ -380,6 +412,7 @@ void Engine::RunDestroys() {
 }
 
 void Engine::TearDown(SceneObject& object) {
+  MarkSnapshotDirty();
   for (std::size_t i = 0; i < object._components.size(); ++i) {
     Component& c = *object._components[i];
     if (c._live) {
@@ -398,6 +431,7 @@ void Engine::TearDown(SceneObject& object) {
 }
 
 void Engine::FreeComponent(Component& c) {
+  MarkSnapshotDirty();
   if (c._live) {
     c._live = false;
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
@@ -414,6 +448,7 @@ void Engine::FreeComponent(Component& c) {
 }
 
 void Engine::FreeObject(SceneObject& object) {
+  MarkSnapshotDirty();
   // Components queued for destruction during the tear-down go with the object.
   std::erase_if(_pendingDestroyComponents,
                 [&](Component* c) { return c->_object->IsChildOf(object); });

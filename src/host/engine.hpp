@@ -6,7 +6,8 @@
 // FRAME ORDER (one Step()):
 //   0. time         Time advances (clock delta, or the fixed step).
 //      snapshot     the components that are enabled and active at this moment, in hierarchy
-//                   order; only they get Start/Update this frame.
+//                   order; only they get Start/Update this frame. (Kept from the last frame
+//                   when nothing that shapes it has changed since.)
 //   1. input        the Input state is rebuilt from the queued events; pause/resume events call
 //                   OnApplicationPause; then the Input stages (UI event system).
 //   2. starts       Start for snapshot components that have not started yet.
@@ -163,6 +164,8 @@ class Engine {
   void RefreshSubtree(SceneObject& object);
   void RefreshComponent(Component& component);
   void OnComponentAttached(Component& component);
+  // The list holding `object` (its parent's children, or the roots). Whoever reorders, adds or
+  // removes siblings goes through here: it marks the frame snapshot for a fresh walk.
   std::vector<std::unique_ptr<SceneObject>>& SiblingsOf(SceneObject& object);
   // Destroys every non-persistent root at once (scene switch).
   void DestroySceneObjects();
@@ -179,6 +182,8 @@ class Engine {
 
   void RunPhase(FramePhase phase);
   void TakeSnapshot();
+  // Everything that can change which components are live, destroyed or in which order calls it.
+  void MarkSnapshotDirty() { _snapshotDirty = true; }
   void CollectLive(SceneObject& object);
   void DispatchAppEvents();
   void RunStarts();
@@ -210,6 +215,10 @@ class Engine {
 
   std::vector<std::unique_ptr<SceneObject>> _roots;
   std::vector<Component*> _snapshot;
+  std::vector<Component*> _updaters;  // the snapshot's components that may handle Update
+  bool _snapshotDirty = true;
+  bool _snapshotStarted = false;  // every snapshot component has started
+  bool _updatersDirty = true;
   std::vector<SceneObject*> _pendingDestroyObjects;
   std::vector<Component*> _pendingDestroyComponents;
   std::vector<InputEvent> _inputQueue;

@@ -25,7 +25,7 @@ bool ValidLayer(int layer) { return layer >= 0 && layer < Physics2D::kLayerCount
 
 }  // namespace
 
-Physics2D::Physics2D(Engine& engine) : _engine(engine), _contacts(kReserveContacts) {
+Physics2D::Physics2D(Engine& engine) : _engine(engine) {
   if (Of(engine) != nullptr) {
     LogStream::LogError("Physics2D: this engine already has one; the new one is ignored by "
                         "colliders.");
@@ -37,6 +37,8 @@ Physics2D::Physics2D(Engine& engine) : _engine(engine), _contacts(kReserveContac
   _idle.reserve(kReserveColliders);
   _proxies.reserve(kReserveColliders);
   _sweep.reserve(kReserveColliders);
+  _contacts.reserve(kReserveContacts);
+  _found.reserve(kReserveContacts);
   _events.reserve(kReserveContacts * 2);
   _quiet.reserve(kReserveContacts);
   _late.reserve(kReserveContacts);
@@ -118,20 +120,22 @@ void Physics2D::Unregister(Collider2D& collider) {
       it != _sweepOrder.end()) {
     _sweepOrder.erase(it);
   }
-  const auto contacts = _contacts.All();
-  for (std::size_t i = contacts.size(); i-- > 0;) {
-    if (contacts[i].low == &collider || contacts[i].high == &collider) _contacts.EraseAt(i);
+  for (Contact& c : _contacts) {
+    if (c.key != 0 && (c.low == &collider || c.high == &collider)) EndContact(c);
   }
+}
+
+void Physics2D::EndContact(Contact& contact) {
+  contact.key = 0;
+  --_contactCount;
 }
 
 void Physics2D::EndContactsOf(Collider2D& collider) {
   _ending.clear();
-  const auto contacts = _contacts.All();
-  for (std::size_t i = contacts.size(); i-- > 0;) {
-    const ContactTable::Contact& c = contacts[i];
-    if (c.low != &collider && c.high != &collider) continue;
+  for (Contact& c : _contacts) {
+    if (c.key == 0 || (c.low != &collider && c.high != &collider)) continue;
     _ending.push_back({c.key, c.low == &collider ? c.high : c.low});
-    _contacts.EraseAt(i);
+    EndContact(c);
   }
   std::sort(_ending.begin(), _ending.end(),
             [](const Ending& a, const Ending& b) { return a.key < b.key; });
@@ -154,9 +158,12 @@ void Physics2D::RunStage(Engine& /*engine*/) {
   ++_pass;
   _events.clear();
   _quiet.clear();
+  _found.clear();
   Gather();
   FindPairs();
   CollectExits();
+  _contacts.swap(_found);
+  _contactCount = static_cast<int>(_contacts.size());
   SortEvents();
   Deliver();
   _inPass = false;
@@ -187,6 +194,10 @@ void Physics2D::Gather() {
     p.root = placement.root;
     p.serial = c->_serial;
     p.activation = c->_activation;
+    if (c->_runPass == _pass - 1) {
+      p.runBegin = c->_runBegin;
+      p.runEnd = c->_runEnd;
+    }
     p.layer = c->Object().Layer();
     p.trigger = c->IsTrigger();
     p.stayListener = c->_stayListener;
@@ -245,6 +256,9 @@ void Physics2D::FindPairs() {
   const std::size_t n = _sweep.size();
   for (std::size_t i = 0; i < n; ++i) {
     const SweepEntry& sa = _sweep[i];
+    const Proxy& pa = _proxies[i];
+    const auto runBegin = static_cast<std::uint32_t>(_found.size());
+    std::uint32_t cursor = pa.runBegin;
     for (std::size_t j = i + 1; j < n; ++j) {
       const SweepEntry& sb = _sweep[j];
       if (sb.minX >= sa.maxX) break;  // sorted: no later one reaches a
@@ -253,8 +267,11 @@ void Physics2D::FindPairs() {
       if ((sa.meets & sb.layerBit) == 0) continue;
       if (sa.root == sb.root) continue;
       if (!Overlapping(i, j)) continue;
-      Found(_proxies[i], _proxies[j]);
+      Found(pa, _proxies[j], cursor);
     }
+    pa.collider->_runBegin = runBegin;
+    pa.collider->_runEnd = static_cast<std::uint32_t>(_found.size());
+    pa.collider->_runPass = _pass;
   }
 }
 
@@ -265,44 +282,55 @@ bool Physics2D::Overlapping(std::size_t a, std::size_t b) const {
   return ColliderShape2D::Overlap(sa, sb);
 }
 
-// A pair overlapping in this pass: new (enter), the same as before (stay), or one side switched
-// off and on since (exit, then enter).
-void Physics2D::Found(const Proxy& a, const Proxy& b) {
+// `a` sweeps before `b`. The pair is new (enter), the same as last pass (stay), or one side
+// was switched off and on since (exit, then enter). `cursor` follows a's run.
+void Physics2D::Found(const Proxy& a, const Proxy& b, std::uint32_t& cursor) {
   const bool aLow = a.serial < b.serial;
   const Proxy& low = aLow ? a : b;
   const Proxy& high = aLow ? b : a;
   const std::uint64_t key = (std::uint64_t{low.serial} << 32) | high.serial;
-  ContactTable::Contact* contact = _contacts.Find(key);
-  if (contact == nullptr) {
-    _contacts.Insert({key, low.collider, high.collider, low.activation, high.activation, _pass});
-    _events.push_back({key, low.collider, high.collider, EventKind::Enter});
+  std::uint32_t was = FindInRun(key, a.runBegin, a.runEnd, cursor);
+  if (was != kNone) {
+    cursor = was + 1;
+  } else {
+    was = FindInRun(key, b.runBegin, b.runEnd, b.runBegin);
+  }
+  const auto index = static_cast<std::uint32_t>(_found.size());
+  _found.push_back({key, low.collider, high.collider, low.activation, high.activation, false});
+  if (was == kNone) {
+    _events.push_back({key, low.collider, high.collider, index, EventKind::Enter});
     return;
   }
-  contact->stamp = _pass;
-  if (contact->lowActivation == low.activation && contact->highActivation == high.activation) {
+  Contact& old = _contacts[was];
+  old.matched = true;
+  if (old.lowActivation == low.activation && old.highActivation == high.activation) {
     if (low.stayListener || high.stayListener) {
-      _events.push_back({key, low.collider, high.collider, EventKind::Stay});
+      _events.push_back({key, low.collider, high.collider, index, EventKind::Stay});
     } else {
-      _quiet.push_back(key);
+      _quiet.push_back(index);
     }
     return;
   }
-  _events.push_back({key, contact->low, contact->high, EventKind::Exit});
-  contact->low = low.collider;
-  contact->high = high.collider;
-  contact->lowActivation = low.activation;
-  contact->highActivation = high.activation;
-  _events.push_back({key, low.collider, high.collider, EventKind::Enter});
+  _events.push_back({key, old.low, old.high, 0, EventKind::Exit});
+  _events.push_back({key, low.collider, high.collider, index, EventKind::Enter});
 }
 
-// Contacts this pass did not find: separated, or a side no longer takes part.
+// From `from` to the end of the run, then from its start: pairs mostly come in last pass's order.
+std::uint32_t Physics2D::FindInRun(std::uint64_t key, std::uint32_t begin, std::uint32_t end,
+                                   std::uint32_t from) const {
+  for (std::uint32_t p = from; p < end; ++p) {
+    if (_contacts[p].key == key) return p;
+  }
+  for (std::uint32_t p = begin; p < from && p < end; ++p) {
+    if (_contacts[p].key == key) return p;
+  }
+  return kNone;
+}
+
+// Last pass's contacts this pass did not find: separated, or a side no longer takes part.
 void Physics2D::CollectExits() {
-  const auto contacts = _contacts.All();
-  for (std::size_t i = contacts.size(); i-- > 0;) {
-    const ContactTable::Contact& c = contacts[i];
-    if (c.stamp == _pass) continue;
-    _events.push_back({c.key, c.low, c.high, EventKind::Exit});
-    _contacts.EraseAt(i);
+  for (const Contact& c : _contacts) {
+    if (c.key != 0 && !c.matched) _events.push_back({c.key, c.low, c.high, 0, EventKind::Exit});
   }
 }
 
@@ -339,11 +367,9 @@ void Physics2D::Deliver() {
 
 void Physics2D::DeliverWithQuietStays(std::size_t from, std::uint64_t afterKey) {
   _late.assign(_events.begin() + static_cast<std::ptrdiff_t>(from), _events.end());
-  for (const std::uint64_t key : _quiet) {
-    if (key <= afterKey) continue;
-    if (const ContactTable::Contact* c = _contacts.Find(key)) {
-      _late.push_back({key, c->low, c->high, EventKind::Stay});
-    }
+  for (const std::uint32_t index : _quiet) {
+    const Contact& c = _contacts[index];
+    if (c.key > afterKey) _late.push_back({c.key, c.low, c.high, index, EventKind::Stay});
   }
   std::sort(_late.begin(), _late.end(),
             [](const Event& a, const Event& b) { return a.key < b.key; });
@@ -353,7 +379,7 @@ void Physics2D::DeliverWithQuietStays(std::size_t from, std::uint64_t afterKey) 
 void Physics2D::DeliverOne(const Event& e) {
   if (!TakesPart(*e.low) || !TakesPart(*e.high)) {
     // Switched off earlier in this pass: a new pair never began; an old one exits next pass.
-    if (e.kind == EventKind::Enter) _contacts.Erase(e.key);
+    if (e.kind == EventKind::Enter) EndContact(_contacts[e.contact]);
     return;
   }
   Notify(e.kind, *e.low, *e.high);
@@ -383,7 +409,13 @@ void Physics2D::Notify(EventKind kind, Collider2D& self, Collider2D& other) {
 }
 
 bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
-  return _contacts.Find(ContactTable::KeyOf(a._serial, b._serial)) != nullptr;
+  const std::uint64_t key = (std::uint64_t{std::min(a._serial, b._serial)} << 32) |
+                            std::max(a._serial, b._serial);
+  for (const Collider2D* c : {&a, &b}) {
+    if (c->_world != this || c->_runPass != _pass) continue;
+    if (FindInRun(key, c->_runBegin, c->_runEnd, c->_runBegin) != kNone) return true;
+  }
+  return false;
 }
 
 }  // namespace hs

@@ -34,18 +34,23 @@
 // is no collision response and no rigid body.
 //
 // Memory: the pass reuses its vectors; a warm frame with a steady number of colliders and
-// contacts allocates nothing. Broad phase: sort-and-sweep on x (the last pass's order,
-// insertion-sorted), pairs tested on y then exactly. Contacts are remembered in a hash table
-// stamped by the pass that found them; only the events are sorted into pair order. A pass skips
-// the callbacks no component of an object handles (component.hpp), so a pair whose objects have
-// no Stay listener costs no call while it stays.
+// contacts allocates nothing.
+//
+// HOW (the invariants the pass keeps): the broad phase is a sort-and-sweep on x over the last
+// pass's order, insertion-sorted, pairs tested on y then exactly. The contacts are the pairs the
+// last pass found, in the order it found them: each collider's pairs with the colliders after it
+// in the sweep form one run, and the collider remembers where (Collider2D::_run*). A pass looks
+// a pair up in the run of the collider it sweeps from (where it usually still is, a few steps on
+// from the last one found), else in the partner's run (the two swapped places), else it is new;
+// whatever went unmatched has ended. So nothing is hashed or sorted but this pass's events. A
+// pass skips the callbacks no component of an object handles (component.hpp), so a pair whose
+// objects have no Stay listener costs no call while it stays.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "host/collider_shape_2d.hpp"
-#include "host/contact_table.hpp"
 #include "host/frame_stage.hpp"
 
 namespace hs {
@@ -74,7 +79,7 @@ class Physics2D final : public IFrameStage {
 
   // State as of the last pass.
   bool IsTouching(const Collider2D& a, const Collider2D& b) const;
-  int ContactCount() const { return static_cast<int>(_contacts.Size()); }
+  int ContactCount() const { return _contactCount; }
   int ColliderCount() const { return static_cast<int>(_colliders.size()); }
 
   // The contact pass (the engine calls it in the Triggers stage).
@@ -83,11 +88,15 @@ class Physics2D final : public IFrameStage {
  private:
   friend class Collider2D;
 
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
   struct Proxy {
     Collider2D* collider = nullptr;
     const SceneObject* root = nullptr;
     std::uint32_t serial = 0;
     std::uint32_t activation = 0;
+    std::uint32_t runBegin = 0;  // its run in _contacts (empty unless it took part last pass)
+    std::uint32_t runEnd = 0;
     int layer = 0;
     bool trigger = false;
     bool stayListener = false;  // its object may handle OnTriggerStay2D
@@ -105,11 +114,21 @@ class Physics2D final : public IFrameStage {
     bool trigger = false;
     bool level = false;  // an unturned box (ColliderShape2D::IsLevelBox)
   };
+  // A pair that overlapped in a pass: `low` has the lower serial.
+  struct Contact {
+    std::uint64_t key = 0;  // low serial << 32 | high serial; 0 once ended between passes
+    Collider2D* low = nullptr;
+    Collider2D* high = nullptr;
+    std::uint32_t lowActivation = 0;
+    std::uint32_t highActivation = 0;
+    bool matched = false;  // found again by the pass after the one that made it
+  };
   enum class EventKind : std::uint8_t { Enter, Stay, Exit };
   struct Event {
     std::uint64_t key = 0;
     Collider2D* low = nullptr;
     Collider2D* high = nullptr;
+    std::uint32_t contact = 0;  // Enter and Stay: its index in _contacts
     EventKind kind = EventKind::Enter;
   };
   struct Ending {
@@ -129,31 +148,36 @@ class Physics2D final : public IFrameStage {
   static bool SweepsBefore(const Proxy& a, const Proxy& b);
   void FindPairs();
   bool Overlapping(std::size_t a, std::size_t b) const;
-  void Found(const Proxy& a, const Proxy& b);
+  void Found(const Proxy& a, const Proxy& b, std::uint32_t& cursor);
+  std::uint32_t FindInRun(std::uint64_t key, std::uint32_t begin, std::uint32_t end,
+                          std::uint32_t from) const;
   void CollectExits();
   void SortEvents();
   void Deliver();
   void DeliverWithQuietStays(std::size_t from, std::uint64_t afterKey);
   void DeliverOne(const Event& e);
+  void EndContact(Contact& contact);
   static bool TakesPart(const Collider2D& collider);
   static void Notify(EventKind kind, Collider2D& self, Collider2D& other);
 
   Engine& _engine;
   StageId _stageId = 0;
   std::uint32_t _nextSerial = 1;
-  std::uint32_t _pass = 0;  // stamps the contacts a pass finds
+  std::uint32_t _pass = 0;  // the number of the last pass (runs are valid for it)
   std::array<std::uint32_t, kLayerCount> _layerMasks{};
   std::vector<Collider2D*> _colliders;
   std::vector<Collider2D*> _sweepOrder;  // every collider, in the last pass's sweep order
   std::vector<Collider2D*> _idle;        // scratch: colliders left out of this pass
   std::vector<Proxy> _proxies;           // this pass's, sorted by (left x, serial)
   std::vector<SweepEntry> _sweep;        // _proxies' bounds and filters, same order
-  ContactTable _contacts;
+  std::vector<Contact> _contacts;        // the last pass's pairs, in runs
+  std::vector<Contact> _found;           // this pass's pairs; becomes _contacts
+  int _contactCount = 0;                 // _contacts whose key is not 0
   // This pass's events: exits first, then enters and stays, each in key order. Stays are only
-  // made for pairs whose objects may listen; the others' keys wait in _quiet, in case a
-  // component is added during delivery.
+  // made for pairs whose objects may listen; the others' contact indices wait in _quiet, in case
+  // a component is added during delivery.
   std::vector<Event> _events;
-  std::vector<std::uint64_t> _quiet;
+  std::vector<std::uint32_t> _quiet;
   std::vector<Event> _late;  // scratch of DeliverWithQuietStays
   std::vector<Ending> _ending;
   bool _inPass = false;

@@ -465,6 +465,39 @@ TEST(ColliderShape2D, LevelBoxesOverlapAgreesWithTheGeneralTest) {
   EXPECT_FALSE(ColliderShape2D::Circle({0, 0}, 1).IsLevelBox());
 }
 
+// A crowd that keeps touching while its members overtake each other along x: every pair only
+// stays, however the sweep's order changes.
+TEST_F(TriggerTest, PairsThatSwapPlacesWhileTouchingOnlyStay) {
+  std::vector<SceneObject*> crowd;
+  for (int i = 0; i < 16; ++i) {
+    SceneObject& o = engine.CreateObject("o" + std::to_string(i));
+    o.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{.size = {2, 2}, .isTrigger = i % 2 == 0});
+    o.AddComponent<ContactLog>(journal);
+    crowd.push_back(&o);
+  }
+  auto jitter = [&](int frame) {
+    for (int i = 0; i < 16; ++i) {
+      const int k = (i * 7 + frame * 5) % 16;
+      crowd[static_cast<std::size_t>(i)]->SetPosition(
+          {static_cast<float>(k) * 0.04f, static_cast<float>((k * 3) % 16) * 0.03f, 0.0f});
+    }
+  };
+  jitter(0);
+  runner.Step();
+  const int pairs = physics.ContactCount();
+  EXPECT_EQ(pairs, 16 * 15 / 2 - 8 * 7 / 2);  // every pair but solid with solid
+  EXPECT_EQ(Take().size(), static_cast<std::size_t>(2 * pairs));
+  for (int frame = 1; frame < 6; ++frame) {
+    jitter(frame);
+    runner.Step();
+    const Lines lines = Take();
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(2 * pairs)) << frame;
+    for (const std::string& line : lines) {
+      ASSERT_NE(line.find(".Stay("), std::string::npos) << line << " in frame " << frame;
+    }
+  }
+}
+
 TEST_F(TriggerTest, CollidersMadeBeforeThePhysicsAreAdopted) {
   std::vector<std::string> local;
   HeadlessRunner other;
