@@ -16,6 +16,14 @@ namespace hs {
 using ParameterType = AnimatorController::ParameterType;
 using ConditionMode = AnimatorController::ConditionMode;
 
+namespace {
+
+// Loops a step of a looping clip without events may pass without any floor arithmetic: far
+// below kMaxLoopsPerStep, whatever the rounding of the loop counts.
+constexpr double kQuietLoops = Animator::kMaxLoopsPerStep / 2;
+
+}  // namespace
+
 Animator::Animator() = default;
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
@@ -262,6 +270,10 @@ bool Animator::AdvanceClip(double clipSeconds) {
     return (at > from || (fresh && at >= from)) && at <= to;
   };
   const double length = state.length;
+  if (state.events.empty() && state.loop && clipSeconds < kQuietLoops * length) {
+    _time = t1;  // no event to fire, and too few loops passed for the warning below
+    return true;
+  }
   if (state.loop && length > 0.0) {
     double first = std::floor(t0 / length);
     const double last = std::floor(t1 / length);

@@ -141,6 +141,30 @@ TEST_F(AnimatorTest, ALoopingClipFiresItsEventsOncePerLoopPassed) {
   EXPECT_FLOAT_EQ(a.NormalizedTime(), 5.0f);
 }
 
+// A step that passes more loops than one step may walk says so, events or not, and goes on
+// from where the step ends.
+TEST_F(AnimatorTest, AStepPastTooManyLoopsWarnsOnceAndLandsWhereItEnds) {
+  auto quiet = AnimatorController::Build({.states = {{.name = "Spin", .length = 0.001f}}});
+  ASSERT_TRUE(quiet.IsOk()) << quiet.Message();
+  Animator& spinner = engine.CreateObject("spinner").AddComponent<Animator>(quiet.Value());
+  Body* body = nullptr;
+  Animator& walker = MakeZombie(&body);
+  walker.SetBool("Walk", true);
+  walker.Advance(0.0f);
+  ASSERT_EQ(walker.CurrentStateName(), "Walk");
+  const std::size_t before = log.lines.size();
+  spinner.Advance(0.4f);  // 400 loops: quiet
+  walker.Advance(0.4f);   // 1.6 loops
+  EXPECT_EQ(log.lines.size(), before);
+  EXPECT_EQ(body->steps, 1);
+  spinner.Advance(2.0f);  // 2000 loops
+  walker.Advance(400.0f);  // 1600 loops: only the last thousand fire their event
+  ASSERT_EQ(log.lines.size(), before + 2);
+  EXPECT_NE(log.lines[before].text.find("more than 1000 loops"), std::string::npos);
+  EXPECT_EQ(body->steps, 1001);
+  EXPECT_NEAR(spinner.NormalizedTime(), 2400.0f, 0.01f);
+}
+
 TEST_F(AnimatorTest, ADisabledAnimatorDoesNotAdvance) {
   Animator& a = MakeZombie();
   a.SetBool("Walk", true);
