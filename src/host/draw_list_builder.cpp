@@ -6,6 +6,7 @@
 #include "host/engine.hpp"
 #include "host/graphic.hpp"
 #include "host/rect_transform.hpp"
+#include "host/scene_object.hpp"
 #include "host/screen.hpp"
 #include "host/sprite.hpp"
 #include "host/world_drawable.hpp"
@@ -33,6 +34,21 @@ T* At(Component& component, std::ptrdiff_t offset) {
 
 }  // namespace
 
+inline DrawListBuilder::Kinds DrawListBuilder::KindsOf(const Component& component) {
+  const std::type_info* type = &typeid(component);
+  for (std::size_t i = SlotOf(type);; i = (i + 1) & (_kindSlots.size() - 1)) {
+    const KindSlot& slot = _kindSlots[i];
+    if (slot.type == type) return slot.kinds;
+    if (slot.type == nullptr) return AddKinds(component, i);
+  }
+}
+
+inline std::size_t DrawListBuilder::SlotOf(const std::type_info* type) const {
+  // Fibonacci hashing of the address; type_info objects are at least 8-byte aligned.
+  const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type) >> 3);
+  return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & (_kindSlots.size() - 1);
+}
+
 DrawListBuilder::DrawListBuilder(Engine& engine)
     : DrawListBuilder(engine, SpriteLibrary::Shared()) {}
 
@@ -40,6 +56,7 @@ DrawListBuilder::DrawListBuilder(Engine& engine, const SpriteLibrary& sprites)
     : _engine(engine), _sprites(sprites) {
   _stage = engine.AddStage(FramePhase::Draw, *this, "DrawListBuilder");
   _canvases.reserve(8);
+  _kindSlots.resize(64);
 }
 
 DrawListBuilder::~DrawListBuilder() {
@@ -67,8 +84,9 @@ void DrawListBuilder::Build() {
     _list.clearColor = camera->BackgroundColor();
   }
 
-  _canvases.clear();
-  for (int i = 0; i < _engine.RootCount(); ++i) DrawWorldObjects(*_engine.GetRoot(i));
+  RefreshPlan();
+  _found.clear();
+  DrawWorldObjects();
   for (auto& entry : _hooks) {
     WorldHook& hook = entry.second;  // a named reference: clang 14 cannot capture a binding
     Engine::Guarded("DrawListBuilder", "WorldHook", [&] { hook(_list); });
@@ -76,62 +94,166 @@ void DrawListBuilder::Build() {
 
   const Vector2 screen = Screen::Size(_engine);
   _screen = {0.0f, 0.0f, screen.x, screen.y};
+  _canvases.clear();
+  for (const FoundCanvas& found : _found) _canvases.push_back(found.canvas);
   Canvas::SortDrawOrder(_canvases);
   for (Canvas* canvas : _canvases) {
     canvas->Refresh();
-    DrawCanvasObject(canvas->Object(), 1.0f);
+    for (const FoundCanvas& found : _found) {
+      if (found.canvas != canvas) continue;
+      DrawCanvasNode(found.node, 1.0f);
+      break;
+    }
   }
 }
 
-void DrawListBuilder::DrawCanvasObject(const SceneObject& object, float alpha) {
-  if (object.IsDestroyed() || !object.ActiveSelf()) return;
-  // Canvas groups on this object first: they fade its own graphics and everything below.
+inline bool DrawListBuilder::ItemsCurrent(const PlanNode& node) {
+  return node.object->ComponentCount() == node.componentCount;
+}
+
+void DrawListBuilder::RefreshPlan() {
+  const std::uint64_t version = SceneObject::StructureVersion();
+  if (!_planStale && version == _planVersion) return;
+  _nodes.clear();
+  _items.clear();
+  for (int i = 0; i < _engine.RootCount(); ++i) PlanObject(*_engine.GetRoot(i));
+  _planVersion = version;
+  _planStale = false;
+}
+
+bool DrawListBuilder::PlanObject(const SceneObject& object) {
+  const auto at = static_cast<std::uint32_t>(_nodes.size());
+  const auto firstItem = static_cast<std::uint32_t>(_items.size());
   const int count = object.ComponentCount();
   for (int i = 0; i < count; ++i) {
     Component& c = *object.GetComponentAt(i);
-    const std::ptrdiff_t offset = KindsOf(c).group;
-    if (offset == Kinds::kNot) continue;
-    const auto* group = At<const CanvasGroup>(c, offset);
-    if (!group->Enabled() || group->IsDestroyed()) continue;
-    alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+    const Kinds kinds = KindsOf(c);
+    if (kinds.drawable != Kinds::kNot || kinds.graphic != Kinds::kNot ||
+        kinds.group != Kinds::kNot || kinds.canvas != Kinds::kNot) {
+      _items.push_back({.component = &c, .kinds = kinds});
+    }
   }
-  for (int i = 0; i < count && !(alpha <= 0.0f); ++i) {
-    Component& c = *object.GetComponentAt(i);
-    const std::ptrdiff_t offset = KindsOf(c).graphic;
-    if (offset == Kinds::kNot) continue;
-    const auto* g = At<const Graphic>(c, offset);
-    if (!g->IsActiveAndEnabled()) continue;
-    // Screens parked off-screen (1000 units away) cost nothing but this test.
-    if (!Overlaps(g->Rect().ScreenRect(), _screen)) continue;
-    Engine::Guarded(*g, "Emit", [&] { g->Emit(_list, alpha); });
+  const auto itemCount = static_cast<std::uint32_t>(_items.size()) - firstItem;
+  _nodes.push_back(
+      {.object = &object, .firstItem = firstItem, .itemCount = itemCount, .componentCount = count});
+  bool kept = itemCount > 0;
+  for (int i = 0; i < object.ChildCount(); ++i) kept = PlanObject(*object.GetChild(i)) || kept;
+  if (!kept) {
+    _nodes.resize(at);
+    return false;
   }
-  // A rect mask will push its clip here and pop it after the children.
-  for (int i = 0; i < object.ChildCount(); ++i) DrawCanvasObject(*object.GetChild(i), alpha);
+  _nodes[at].end = static_cast<std::uint32_t>(_nodes.size());
+  return true;
 }
 
-const DrawListBuilder::Kinds& DrawListBuilder::KindsOf(const Component& component) {
-  const std::type_info* type = &typeid(component);
-  if (auto found = _kinds.find(type); found != _kinds.end()) return found->second;
-  const Kinds kinds{.drawable = OffsetTo<IWorldDrawable>(component),
-                    .graphic = OffsetTo<Graphic>(component),
-                    .group = OffsetTo<CanvasGroup>(component),
-                    .canvas = OffsetTo<Canvas>(component)};
-  return _kinds.emplace(type, kinds).first->second;
+void DrawListBuilder::DrawWorldObjects() {
+  const auto count = static_cast<std::uint32_t>(_nodes.size());
+  for (std::uint32_t i = 0; i < count;) {
+    const PlanNode& node = _nodes[i];
+    const SceneObject& object = *node.object;
+    if (object.IsDestroyed() || !object.ActiveSelf()) {
+      i = node.end;
+      continue;
+    }
+    if (node.itemCount > 0) {
+      if (ItemsCurrent(node)) {
+        for (std::uint32_t k = 0; k < node.itemCount; ++k) {
+          const PlanItem& item = _items[node.firstItem + k];
+          DrawWorldComponent(*item.component, item.kinds, i);
+        }
+      } else {
+        DrawWorldComponents(object, i);
+      }
+    }
+    ++i;
+  }
 }
 
-void DrawListBuilder::DrawWorldObjects(const SceneObject& object) {
-  if (object.IsDestroyed() || !object.ActiveSelf()) return;
+void DrawListBuilder::DrawWorldComponents(const SceneObject& object, std::uint32_t node) {
+  _planStale = true;
   for (int i = 0; i < object.ComponentCount(); ++i) {
     Component& c = *object.GetComponentAt(i);
-    const Kinds& kinds = KindsOf(c);
-    if (kinds.canvas != Kinds::kNot && !c.IsDestroyed()) {
-      _canvases.push_back(At<Canvas>(c, kinds.canvas));
-    }
-    if (kinds.drawable == Kinds::kNot || !c.IsActiveAndEnabled()) continue;
-    const auto* drawable = At<const IWorldDrawable>(c, kinds.drawable);
-    Engine::Guarded(c, "DrawWorld", [&] { drawable->DrawWorld(_list, _sprites); });
+    DrawWorldComponent(c, KindsOf(c), node);
   }
-  for (int i = 0; i < object.ChildCount(); ++i) DrawWorldObjects(*object.GetChild(i));
+}
+
+void DrawListBuilder::DrawWorldComponent(Component& c, const Kinds& kinds, std::uint32_t node) {
+  if (kinds.canvas != Kinds::kNot && !c.IsDestroyed()) {
+    _found.push_back({.canvas = At<Canvas>(c, kinds.canvas), .node = node});
+  }
+  if (kinds.drawable == Kinds::kNot || !c.IsActiveAndEnabled()) return;
+  const auto* drawable = At<const IWorldDrawable>(c, kinds.drawable);
+  Engine::Guarded(c, "DrawWorld", [&] { drawable->DrawWorld(_list, _sprites); });
+}
+
+void DrawListBuilder::DrawCanvasNode(std::uint32_t index, float alpha) {
+  const PlanNode& node = _nodes[index];
+  const SceneObject& object = *node.object;
+  if (object.IsDestroyed() || !object.ActiveSelf()) return;
+  if (node.itemCount > 0 && ItemsCurrent(node)) {
+    const PlanItem* items = _items.data() + node.firstItem;
+    // Canvas groups on this object first: they fade its own graphics and everything below.
+    for (std::uint32_t k = 0; k < node.itemCount; ++k) {
+      ApplyGroup(*items[k].component, items[k].kinds, alpha);
+    }
+    for (std::uint32_t k = 0; k < node.itemCount && !(alpha <= 0.0f); ++k) {
+      EmitGraphic(*items[k].component, items[k].kinds, alpha);
+    }
+  } else if (node.itemCount > 0) {
+    _planStale = true;
+    const int count = object.ComponentCount();
+    for (int i = 0; i < count; ++i) {
+      Component& c = *object.GetComponentAt(i);
+      ApplyGroup(c, KindsOf(c), alpha);
+    }
+    for (int i = 0; i < count && !(alpha <= 0.0f); ++i) {
+      Component& c = *object.GetComponentAt(i);
+      EmitGraphic(c, KindsOf(c), alpha);
+    }
+  }
+  // A rect mask will push its clip here and pop it after the children.
+  for (std::uint32_t child = index + 1; child < node.end; child = _nodes[child].end) {
+    DrawCanvasNode(child, alpha);
+  }
+}
+
+void DrawListBuilder::ApplyGroup(Component& c, const Kinds& kinds, float& alpha) {
+  if (kinds.group == Kinds::kNot) return;
+  const auto* group = At<const CanvasGroup>(c, kinds.group);
+  if (!group->Enabled() || group->IsDestroyed()) return;
+  alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+}
+
+void DrawListBuilder::EmitGraphic(Component& c, const Kinds& kinds, float alpha) {
+  if (kinds.graphic == Kinds::kNot) return;
+  const auto* g = At<const Graphic>(c, kinds.graphic);
+  if (!g->IsActiveAndEnabled()) return;
+  // Screens parked off-screen (1000 units away) cost nothing but this test.
+  if (!Overlaps(g->Rect().ScreenRect(), _screen)) return;
+  Engine::Guarded(*g, "Emit", [&] { g->Emit(_list, alpha); });
+}
+
+DrawListBuilder::Kinds DrawListBuilder::AddKinds(const Component& component, std::size_t slot) {
+  const std::type_info* type = &typeid(component);
+  if (2 * (_kindCount + 1) > _kindSlots.size()) {
+    std::vector<KindSlot> old(2 * _kindSlots.size());
+    old.swap(_kindSlots);
+    for (const KindSlot& entry : old) {
+      if (entry.type == nullptr) continue;
+      std::size_t i = SlotOf(entry.type);
+      while (_kindSlots[i].type != nullptr) i = (i + 1) & (_kindSlots.size() - 1);
+      _kindSlots[i] = entry;
+    }
+    slot = SlotOf(type);
+    while (_kindSlots[slot].type != nullptr) slot = (slot + 1) & (_kindSlots.size() - 1);
+  }
+  ++_kindCount;
+  _kindSlots[slot] = {.type = type,
+                      .kinds = {.drawable = OffsetTo<IWorldDrawable>(component),
+                                .graphic = OffsetTo<Graphic>(component),
+                                .group = OffsetTo<CanvasGroup>(component),
+                                .canvas = OffsetTo<Canvas>(component)}};
+  return _kindSlots[slot].kinds;
 }
 
 }  // namespace hs

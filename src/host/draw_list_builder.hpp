@@ -10,14 +10,22 @@
 //                  first; in each, every active, enabled Graphic in hierarchy order, with the
 //                  alpha of its canvas groups; graphics wholly outside the screen are skipped
 //
-// Memory: the list and the scratch lists keep their capacity, so a warm frame with the same
-// content allocates nothing.
+// The walk: both passes follow a plan of the hierarchy, made once and kept while
+// SceneObject::StructureVersion() stays put: the objects in hierarchy order (pre-order, each
+// with the end of its subtree, so an inactive one skips its subtree at once) that carry a
+// component the builder cares about or lie above one, and those components with their kinds.
+// Freeing a component does not move the version, so an object whose ComponentCount differs
+// from the plan's is walked component by component that frame and the plan made again for the
+// next. Activity, enabled flags and destruction marks are read live every frame, as before.
+// DrawWorld and Emit must not change the hierarchy (they are const and add items only).
+//
+// Memory: the list, the plan and the scratch lists keep their capacity, so a warm frame with
+// the same content allocates nothing.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "host/draw_list.hpp"
@@ -69,14 +77,53 @@ class DrawListBuilder : public IFrameStage {
     std::ptrdiff_t group = kNot;
     std::ptrdiff_t canvas = kNot;
   };
-  const Kinds& KindsOf(const Component& component);
+  // One slot of the open-addressed class table; `type` null marks a free slot.
+  struct KindSlot {
+    const std::type_info* type = nullptr;
+    Kinds kinds;
+  };
+  Kinds KindsOf(const Component& component);
+  std::size_t SlotOf(const std::type_info* type) const;
+  // Works out the kinds of a class not met before and files them at free slot `slot`.
+  Kinds AddKinds(const Component& component, std::size_t slot);
 
-  // Draws the world objects of `object` and its subtree, and gathers the canvases met on the
-  // way (active objects only) in hierarchy order.
-  void DrawWorldObjects(const SceneObject& object);
-  // Emits the graphics of `object` and its subtree in hierarchy order; `alpha` is the
+  // An object of the plan: its components of interest are items [firstItem, firstItem +
+  // itemCount); the nodes of its subtree follow it up to `end`.
+  struct PlanNode {
+    const SceneObject* object = nullptr;
+    std::uint32_t end = 0;
+    std::uint32_t firstItem = 0;
+    std::uint32_t itemCount = 0;
+    int componentCount = 0;  // the object's ComponentCount when planned
+  };
+  struct PlanItem {
+    Component* component = nullptr;
+    Kinds kinds;
+  };
+  // A canvas met on the world pass, and the plan node of its object.
+  struct FoundCanvas {
+    Canvas* canvas = nullptr;
+    std::uint32_t node = 0;
+  };
+
+  void RefreshPlan();
+  // Plans `object` and its subtree; false (and nothing added) when none of it matters.
+  bool PlanObject(const SceneObject& object);
+  // True when the node's items still are its object's components (see the top comment).
+  static bool ItemsCurrent(const PlanNode& node);
+
+  // Draws the world objects of every planned object, and gathers the canvases met on the way
+  // (active objects only) in hierarchy order.
+  void DrawWorldObjects();
+  // The world pass for one object's components as they are now.
+  void DrawWorldComponents(const SceneObject& object, std::uint32_t node);
+  void DrawWorldComponent(Component& c, const Kinds& kinds, std::uint32_t node);
+  // Emits the graphics of the node's object and its subtree in hierarchy order; `alpha` is the
   // canvas-group alpha from above.
-  void DrawCanvasObject(const SceneObject& object, float alpha);
+  void DrawCanvasNode(std::uint32_t node, float alpha);
+  // Folds one component into the canvas-group alpha.
+  static void ApplyGroup(Component& c, const Kinds& kinds, float& alpha);
+  void EmitGraphic(Component& c, const Kinds& kinds, float alpha);
 
   Engine& _engine;
   const SpriteLibrary& _sprites;
@@ -85,7 +132,14 @@ class DrawListBuilder : public IFrameStage {
   std::vector<std::pair<HookId, WorldHook>> _hooks;
   HookId _lastHook = 0;
   std::vector<Canvas*> _canvases;
-  std::unordered_map<const std::type_info*, Kinds> _kinds;  // grows once per component class
+  std::vector<FoundCanvas> _found;
+  std::vector<PlanNode> _nodes;
+  std::vector<PlanItem> _items;
+  std::uint64_t _planVersion = 0;
+  bool _planStale = true;
+  // Power-of-two sized, at most half full; grows once per new component class.
+  std::vector<KindSlot> _kindSlots;
+  std::size_t _kindCount = 0;
   DrawRect _screen{};  // this frame's screen, pixels
 };
 

@@ -12,8 +12,7 @@ namespace {
 
 // The world rotation about z, degrees in [0, 360); unrotated objects skip the conversion.
 float WorldRotationZ(const SceneObject& object) {
-  const Quaternion rotation = object.Rotation();
-  return rotation == Quaternion::Identity() ? 0.0f : rotation.ToEuler().z;
+  return object.Rotation() == Quaternion::Identity() ? 0.0f : object.EulerAngles().z;
 }
 
 }  // namespace

@@ -69,8 +69,20 @@ Vector2 RectTransform::AnchorReference(const DrawRect& parent) const {
   return Vector2{parent.x, parent.y} + Mul({parent.width, parent.height}, anchor);
 }
 
-DrawRect RectTransform::Rect() const {
-  return RectIn(ParentRect());
+DrawRect RectTransform::DeriveRect() const {
+  // ParentRect() makes the parent's rect valid first, which keeps the invariant.
+  _rect = RectIn(ParentRect());
+  _rectValid = true;
+  return _rect;
+}
+
+void RectTransform::InvalidateRect() {
+  if (!_rectValid) return;
+  _rectValid = false;
+  _cornersValid = false;
+  for (int i = 0; i < _object->ChildCount(); ++i) {
+    if (RectTransform* child = _object->GetChild(i)->Rect()) child->InvalidateRect();
+  }
 }
 
 DrawRect RectTransform::RectInParent() const {
@@ -106,6 +118,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   const DrawRect before = Rect();
   _anchorMin = min;
   _anchorMax = max;
+  InvalidateRect();
   SetAnchoredPosition3D(anchored);
   FollowOwnRect(before, Rect());
 }
@@ -114,6 +127,7 @@ void RectTransform::SetPivot(Vector2 pivot) {
   const Vector3 anchored = AnchoredPosition3D();
   const DrawRect before = Rect();
   _pivot = pivot;
+  InvalidateRect();
   SetAnchoredPosition3D(anchored);
   FollowOwnRect(before, Rect());
 }
@@ -121,6 +135,7 @@ void RectTransform::SetPivot(Vector2 pivot) {
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
   const DrawRect before = Rect();
   _sizeDelta = sizeDelta;
+  InvalidateRect();
   FollowOwnRect(before, Rect());
 }
 
@@ -198,8 +213,11 @@ void RectTransform::SetPosition(Vector3 position) {
   _object->SetPosition(position);
 }
 
-void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
+const RectTransform::WorldCorners& RectTransform::Corners() const {
+  const std::uint64_t stamp = _object->WorldStamp();
   const DrawRect r = Rect();
+  if (_cornersValid && stamp == _cornersStamp) return _corners;
+  std::array<Vector3, 4>& corners = _corners.corners;
   corners[0] = {r.x, r.y, 0.0f};
   corners[1] = {r.x, r.YMax(), 0.0f};
   corners[2] = {r.XMax(), r.YMax(), 0.0f};
@@ -212,11 +230,7 @@ void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
     const Vector3 scale = o->LocalScale();
     for (Vector3& corner : corners) corner = position + rotation * Vector3::Scale(scale, corner);
   }
-}
-
-DrawRect RectTransform::ScreenRect() const {
-  std::array<Vector3, 4> c;
-  GetWorldCorners(c);
+  const std::array<Vector3, 4>& c = corners;
   float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
   for (const Vector3& p : c) {
     x0 = std::min(x0, p.x);
@@ -224,7 +238,10 @@ DrawRect RectTransform::ScreenRect() const {
     y0 = std::min(y0, p.y);
     y1 = std::max(y1, p.y);
   }
-  return {x0, y0, x1 - x0, y1 - y0};
+  _corners.box = {x0, y0, x1 - x0, y1 - y0};
+  _cornersStamp = stamp;
+  _cornersValid = true;
+  return _corners;
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const {

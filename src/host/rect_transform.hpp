@@ -19,8 +19,15 @@
 //
 // Screen space: under a screen-space overlay canvas an element's world position is in screen
 // pixels (origin bottom left), so world corners are screen points.
+//
+// Caches: Rect() is kept until the anchors, pivot or size delta of this rect or of a rect above
+// it change, or the object gets a new parent (invariant: a valid rect's parent rect is valid,
+// so invalidation stops at the first invalid one). The world corners and ScreenRect are kept
+// with the Rect() and the object's WorldStamp they were made from. Both are worked out by the
+// same operations as before caching, so they are bit for bit what a fresh derivation gives.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "host/draw_list.hpp"
@@ -93,14 +100,17 @@ class RectTransform {
   void SetPosition(Vector3 position);
 
   // The own rect relative to the pivot, in own (unscaled) units.
-  DrawRect Rect() const;
-  Vector2 Size() const { return {Rect().width, Rect().height}; }
+  DrawRect Rect() const { return _rectValid ? _rect : DeriveRect(); }
+  Vector2 Size() const {
+    const DrawRect r = Rect();
+    return {r.width, r.height};
+  }
   // The own rect in the parent's space: local position + Rect() (ignores own rotation/scale).
   DrawRect RectInParent() const;
   // World corners, in the order bottom left, top left, top right, bottom right.
-  void GetWorldCorners(std::array<Vector3, 4>& corners) const;
+  void GetWorldCorners(std::array<Vector3, 4>& corners) const { corners = Corners().corners; }
   // The axis-aligned box around the world corners (screen pixels under an overlay canvas).
-  DrawRect ScreenRect() const;
+  DrawRect ScreenRect() const { return Corners().box; }
   // A screen point as a point in the own rect's space (relative to the pivot). False when the
   // rect is collapsed (zero scale), which leaves `local` untouched.
   bool ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const;
@@ -108,9 +118,22 @@ class RectTransform {
   bool ContainsScreenPoint(Vector2 screen) const;
 
  private:
+  friend class SceneObject;
+
+  struct WorldCorners {
+    std::array<Vector3, 4> corners{};
+    DrawRect box{};  // around `corners`
+  };
+
   explicit RectTransform(SceneObject& object) : _object(&object) {}
   static void Delete(RectTransform* rect);
+  // The object got a new parent, or its parent got a rect.
+  static void ParentChanged(RectTransform& rect) { rect.InvalidateRect(); }
 
+  DrawRect DeriveRect() const;
+  // Drops the cached rect (and corners) of this rect and of the rects below it.
+  void InvalidateRect();
+  const WorldCorners& Corners() const;
   DrawRect ParentRect() const;
   Vector2 SizeIn(const DrawRect& parent) const;
   DrawRect RectIn(const DrawRect& parent) const;
@@ -124,6 +147,11 @@ class RectTransform {
   Vector2 _anchorMax{0.5f, 0.5f};
   Vector2 _pivot{0.5f, 0.5f};
   Vector2 _sizeDelta{100.0f, 100.0f};
+  mutable bool _rectValid = false;
+  mutable bool _cornersValid = false;  // only while _rectValid
+  mutable DrawRect _rect{};
+  mutable std::uint64_t _cornersStamp = 0;  // the object's WorldStamp for _corners
+  mutable WorldCorners _corners{};
 };
 
 }  // namespace hs

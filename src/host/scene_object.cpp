@@ -1,10 +1,12 @@
 #include "host/scene_object.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "host/engine.hpp"
 #include "host/log_stream.hpp"
+#include "host/rect_transform.hpp"
 
 namespace hs {
 
@@ -23,12 +25,27 @@ Vector3 DivideScale(Vector3 a, Vector3 b) {
   return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
 }
 
+// Bitwise equality: tells +0 from -0 and a NaN from itself, so an unchanged value is one that
+// no derivation could tell apart.
+bool SameBits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+bool SameBits(Vector3 a, Vector3 b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+bool SameBits(Quaternion a, Quaternion b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+
 }  // namespace
 
 SceneObject::SceneObject(PrivateTag, Engine& engine, std::string name)
-    : _engine(&engine), _handle(HandleRegistry::Acquire(this)), _name(std::move(name)) {}
+    : _engine(&engine), _handle(HandleRegistry::Acquire(this)), _name(std::move(name)) {
+  ++_structureVersion;
+}
 
 SceneObject::~SceneObject() {
+  ++_structureVersion;
   // Components go first (they may look at their children in destructors), then children.
   _components.clear();
   _children.clear();
@@ -76,11 +93,6 @@ SceneObject& SceneObject::Root() {
   return *o;
 }
 
-SceneObject* SceneObject::GetChild(int index) const {
-  if (index < 0 || index >= ChildCount()) return nullptr;
-  return _children[static_cast<std::size_t>(index)].get();
-}
-
 SceneObject* SceneObject::FindChild(std::string_view path) const {
   const SceneObject* current = this;
   while (!path.empty()) {
@@ -98,6 +110,11 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }
   return current == this ? nullptr : const_cast<SceneObject*>(current);
+}
+
+SceneObject* SceneObject::GetChild(int index) const {
+  if (index < 0 || index >= ChildCount()) return nullptr;
+  return _children[static_cast<std::size_t>(index)].get();
 }
 
 SceneObject& SceneObject::CreateChild(std::string name) {
@@ -132,6 +149,9 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   oldSiblings.erase(it);
   _parent = parent;
   _engine->SiblingsOf(*this).push_back(std::move(self));
+  ++_structureVersion;
+  Invalidate(kAllAnchors);
+  if (_rect != nullptr) RectTransform::ParentChanged(*_rect);
   // An object keeps belonging to the scene (or the persistent set) it was in.
   _persistent = parent == nullptr && wasPersistent;
   RecomputeActiveInHierarchy();
@@ -139,7 +159,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
-    _localScale = parent != nullptr ? DivideScale(worldScale, parent->LossyScale()) : worldScale;
+    SetLocalScale(parent != nullptr ? DivideScale(worldScale, parent->LossyScale()) : worldScale);
   }
   _engine->RefreshSubtree(*this);
 }
@@ -157,6 +177,7 @@ void SceneObject::SetSiblingIndex(int index) {
   const int from = SiblingIndex();
   const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (from < 0 || from == to) return;
+  ++_structureVersion;
   auto first = siblings.begin();
   if (from < to) {
     std::rotate(first + from, first + from + 1, first + to + 1);
@@ -169,34 +190,86 @@ void SceneObject::SetAsLastSibling() {
   SetSiblingIndex(static_cast<int>(_engine->SiblingsOf(*this).size()) - 1);
 }
 
-Vector3 SceneObject::Position() const {
-  return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+void SceneObject::SetLocalPosition(Vector3 position) {
+  if (SameBits(position, _localPosition)) return;
+  _localPosition = position;
+  Invalidate(kPositionTracked);
 }
 
 void SceneObject::SetPosition(Vector3 position) {
-  _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
+  SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
 }
 
 void SceneObject::SetLocalEulerAngles(Vector3 degrees) {
   _localEuler = degrees;
-  _localRotation = Quaternion::Euler(degrees);
+  const Quaternion rotation = Quaternion::Euler(degrees);
+  if (SameBits(rotation, _localRotation)) return;
+  _localRotation = rotation;
+  Invalidate(kPositionTracked | kRotationValid);
 }
 
 void SceneObject::SetLocalRotation(Quaternion rotation) {
-  _localRotation = rotation;
   _localEuler = rotation.ToEuler();
-}
-
-Quaternion SceneObject::Rotation() const {
-  return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
+  if (SameBits(rotation, _localRotation)) return;
+  _localRotation = rotation;
+  Invalidate(kPositionTracked | kRotationValid);
 }
 
 void SceneObject::SetRotation(Quaternion rotation) {
   SetLocalRotation(_parent != nullptr ? _parent->Rotation().Inverse() * rotation : rotation);
 }
 
-Vector3 SceneObject::LossyScale() const {
-  return _parent != nullptr ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+void SceneObject::SetLocalScale(Vector3 scale) {
+  if (SameBits(scale, _localScale)) return;
+  _localScale = scale;
+  Invalidate(kPositionTracked | kScaleValid);
+}
+
+Vector3 SceneObject::DerivePosition() const {
+  TrackPosition();
+  _worldPosition = _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+  _cache |= kPositionValid;
+  return _worldPosition;
+}
+
+Quaternion SceneObject::DeriveRotation() const {
+  // The parent's Rotation() sets its own bit first, which keeps the invariant.
+  _worldRotation = _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
+  _cache |= kRotationValid;
+  return _worldRotation;
+}
+
+Vector3 SceneObject::DeriveEulerAngles() const {
+  _worldEuler = Rotation().ToEuler();
+  _cache |= kEulerValid;
+  return _worldEuler;
+}
+
+Vector3 SceneObject::DeriveLossyScale() const {
+  _worldScale =
+      _parent != nullptr ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+  _cache |= kScaleValid;
+  return _worldScale;
+}
+
+void SceneObject::TrackPosition() const {
+  for (const SceneObject* o = this; o != nullptr && (o->_cache & kPositionTracked) == 0;
+       o = o->_parent) {
+    o->_cache |= kPositionTracked;
+  }
+}
+
+void SceneObject::Invalidate(std::uint8_t anchors) const {
+  const std::uint8_t hit = _cache & anchors;
+  if (hit == 0) return;  // by the invariant, nothing below holds these bits either
+  std::uint8_t drop = hit;
+  if ((hit & kPositionTracked) != 0) {
+    drop |= kPositionValid;
+    ++_worldStamp;
+  }
+  if ((hit & kRotationValid) != 0) drop |= kEulerValid;
+  _cache &= static_cast<std::uint8_t>(~drop);
+  for (const auto& child : _children) child->Invalidate(hit);
 }
 
 Vector3 SceneObject::TransformPoint(Vector3 local) const {
@@ -216,9 +289,14 @@ Component* SceneObject::GetComponentAt(int index) const {
 
 void SceneObject::AttachRect(RectTransform* rect, RectDeleter deleter) {
   _rect = std::unique_ptr<RectTransform, RectDeleter>(rect, deleter);
+  // The rects of the children were laid out in no parent rect until now.
+  for (const auto& child : _children) {
+    if (child->_rect != nullptr) RectTransform::ParentChanged(*child->_rect);
+  }
 }
 
 void SceneObject::Attach(Component& component) {
+  ++_structureVersion;
   _engine->OnComponentAttached(component);
 }
 

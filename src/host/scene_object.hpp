@@ -5,16 +5,25 @@
 //
 // Activity: ActiveInHierarchy() = ActiveSelf() of the object and of every parent, and not
 // destroyed. It is kept up to date on every change (SetActive, SetParent, creation, Destroy),
-// so reading it costs one load. SetActive and SetParent send the lifecycle callbacks of engine.hpp to the affected
-// subtree at once, in hierarchy pre-order; Destroy sends OnDisable/OnDestroy at the end of the
-// frame (until then the object counts as inactive and gets no other call).
+// so reading it costs one load. SetActive and SetParent send the lifecycle callbacks of engine.hpp
+// to the affected subtree at once, in hierarchy pre-order; Destroy sends OnDisable/OnDestroy at the
+// end of the frame (until then the object counts as inactive and gets no other call).
 //
 // Transform: local position, Euler rotation (degrees, applied Z then X then Y) and scale,
-// relative to the parent. World values are derived through the parents each time they are read:
+// relative to the parent. World values are derived through the parents:
 // position = parent.TransformPoint(localPosition); rotation = parent rotation x local rotation;
 // LossyScale = parent LossyScale x local scale, per axis (exact without rotated non-uniform
 // parents). LocalEulerAngles returns the angles as set (a tween from -90 to 0 stays a quarter
 // turn); EulerAngles (world) are normalised to [0, 360).
+//
+// World values are cached per object and derived again only after a change, by the very same
+// operations in the same order, so a cached value is bit for bit the value a fresh derivation
+// gives. Each cache is one bit in _cache; the invariant that makes invalidation cheap is
+//   kPositionTracked, kRotationValid, kScaleValid set on an object => set on its parent,
+// so a local change clears the bits of its own subtree and stops at the first object that has
+// none of them. A position change clears positions only; a turn clears positions and rotations;
+// a scale change positions and scales; a new parent everything. WorldStamp() moves on every
+// change that reaches an object, for caches built on top (rect corners).
 //
 // Hierarchy: children are ordered; the sibling index is the place among the parent's children
 // (or among the roots). Invariant: an object is never its own ancestor; SetParent refuses it.
@@ -22,6 +31,7 @@
 // UI rect: the UI model attaches its RectTransform data with AttachRect; the object owns it and
 // destroys it with the given deleter. Rect() is null for plain objects.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,20 +99,35 @@ class SceneObject {
 
   // Transform (units: world units, degrees).
   Vector3 LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(Vector3 position) { _localPosition = position; }
-  Vector3 Position() const;
+  void SetLocalPosition(Vector3 position);
+  Vector3 Position() const {
+    return (_cache & kPositionValid) != 0 ? _worldPosition : DerivePosition();
+  }
   void SetPosition(Vector3 position);
   Vector3 LocalEulerAngles() const { return _localEuler; }
   void SetLocalEulerAngles(Vector3 degrees);
   Quaternion LocalRotation() const { return _localRotation; }
   void SetLocalRotation(Quaternion rotation);
-  Vector3 EulerAngles() const { return Rotation().ToEuler(); }
+  Vector3 EulerAngles() const {
+    return (_cache & kEulerValid) != 0 ? _worldEuler : DeriveEulerAngles();
+  }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
-  Quaternion Rotation() const;
+  Quaternion Rotation() const {
+    return (_cache & kRotationValid) != 0 ? _worldRotation : DeriveRotation();
+  }
   void SetRotation(Quaternion rotation);
   Vector3 LocalScale() const { return _localScale; }
-  void SetLocalScale(Vector3 scale) { _localScale = scale; }
-  Vector3 LossyScale() const;
+  void SetLocalScale(Vector3 scale);
+  Vector3 LossyScale() const {
+    return (_cache & kScaleValid) != 0 ? _worldScale : DeriveLossyScale();
+  }
+  // Moves whenever the world placement of this object may have changed (its own locals, a
+  // parent's, or its parent): equal stamps mean the same Position, Rotation, LossyScale and
+  // TransformPoint. Per object, so compare only stamps of the same object.
+  std::uint64_t WorldStamp() const {
+    if ((_cache & kPositionTracked) == 0) TrackPosition();
+    return _worldStamp;
+  }
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
   void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
@@ -126,6 +151,11 @@ class SceneObject {
   int ComponentCount() const { return static_cast<int>(_components.size()); }
   Component* GetComponentAt(int index) const;
 
+  // Moves whenever any object is created or freed, gets a new parent or sibling index, or gets
+  // a component (process-wide). Freeing a component does not move it: a cache keyed on it also
+  // checks the ComponentCount of the objects it relies on, which can then only have shrunk.
+  static std::uint64_t StructureVersion() { return _structureVersion; }
+
   // UI rect extension slot.
   RectTransform* Rect() const { return _rect.get(); }
   void AttachRect(RectTransform* rect, RectDeleter deleter);
@@ -146,8 +176,27 @@ class SceneObject {
   // Re-derives the cached ActiveInHierarchy of this object and its subtree from the parent's.
   void RecomputeActiveInHierarchy();
 
+  // World caches (see the top comment). The anchor bits are the ones the parent invariant is
+  // about; kPositionValid needs kPositionTracked and kEulerValid needs kRotationValid on the
+  // same object.
+  static constexpr std::uint8_t kPositionTracked = 1;  // a change here or above reaches us
+  static constexpr std::uint8_t kPositionValid = 2;
+  static constexpr std::uint8_t kRotationValid = 4;
+  static constexpr std::uint8_t kEulerValid = 8;
+  static constexpr std::uint8_t kScaleValid = 16;
+  static constexpr std::uint8_t kAllAnchors = kPositionTracked | kRotationValid | kScaleValid;
+  Vector3 DerivePosition() const;
+  Quaternion DeriveRotation() const;
+  Vector3 DeriveEulerAngles() const;
+  Vector3 DeriveLossyScale() const;
+  void TrackPosition() const;
+  // Drops the caches named by `anchors` (and the bits that depend on them) here and below.
+  void Invalidate(std::uint8_t anchors) const;
+
   template <class T>
   bool VisitChildren(bool includeInactive, std::vector<T*>* all, T** first) const;
+
+  static inline std::uint64_t _structureVersion = 0;
 
   Engine* _engine = nullptr;
   HandleId _handle;
@@ -157,7 +206,7 @@ class SceneObject {
   bool _activeSelf = true;
   bool _destroyed = false;
   bool _activeInHierarchy = true;  // _activeSelf && !_destroyed && parent's, kept current
-  bool _persistent = false;  // meaningful on roots
+  bool _persistent = false;        // meaningful on roots
   SceneObject* _parent = nullptr;
   std::vector<std::unique_ptr<SceneObject>> _children;
   std::vector<std::unique_ptr<Component>> _components;
@@ -165,6 +214,12 @@ class SceneObject {
   Vector3 _localEuler;
   Quaternion _localRotation;
   Vector3 _localScale{1, 1, 1};
+  mutable std::uint8_t _cache = 0;  // k*Valid / kPositionTracked bits
+  mutable std::uint64_t _worldStamp = 0;
+  mutable Vector3 _worldPosition;
+  mutable Quaternion _worldRotation;
+  mutable Vector3 _worldEuler;
+  mutable Vector3 _worldScale{1, 1, 1};
   std::unique_ptr<RectTransform, RectDeleter> _rect{nullptr, nullptr};
 };
 

@@ -18,8 +18,7 @@ std::int16_t ToInt16(int v) {
 
 // The world rotation about z, degrees in [0, 360); unrotated objects skip the conversion.
 float WorldRotationZ(const SceneObject& object) {
-  const Quaternion rotation = object.Rotation();
-  return rotation == Quaternion::Identity() ? 0.0f : rotation.ToEuler().z;
+  return object.Rotation() == Quaternion::Identity() ? 0.0f : object.EulerAngles().z;
 }
 
 }  // namespace

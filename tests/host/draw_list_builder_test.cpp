@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "host/camera.hpp"
 #include "host/canvas_group.hpp"
 #include "host/draw_list_builder.hpp"
@@ -154,6 +157,98 @@ TEST_F(DrawListBuilderTest, TheTintMultipliesTheColourOnlyInTheDrawList) {
   builder.Build();
   EXPECT_EQ(builder.List().Images()[0].color, Color(0.25f, 0.5f, 0.5f, 1));
   EXPECT_EQ(image.GetColor(), Color(0.5f, 1, 1, 1));  // the colour itself is untouched
+}
+
+// A component the builder has no use for.
+class Bystander : public Component {};
+
+void ExpectSameList(const DrawList& actual, const DrawList& expected, const std::string& after) {
+  SCOPED_TRACE("after " + after);
+  ASSERT_EQ(actual.WorldItems().size(), expected.WorldItems().size());
+  ASSERT_EQ(actual.Sprites().size(), expected.Sprites().size());
+  for (std::size_t i = 0; i < actual.Sprites().size(); ++i) {
+    const WorldSprite& a = actual.Sprites()[i];
+    const WorldSprite& e = expected.Sprites()[i];
+    EXPECT_EQ(a.sprite, e.sprite);
+    EXPECT_EQ(a.position, e.position);
+    EXPECT_EQ(a.size, e.size);
+    EXPECT_EQ(a.rotation, e.rotation);
+    EXPECT_EQ(a.tint, e.tint);
+    EXPECT_EQ(a.orderInLayer, e.orderInLayer);
+  }
+  ASSERT_EQ(actual.CanvasItems().size(), expected.CanvasItems().size());
+  ASSERT_EQ(actual.Images().size(), expected.Images().size());
+  for (std::size_t i = 0; i < actual.Images().size(); ++i) {
+    EXPECT_EQ(actual.Images()[i].rect, expected.Images()[i].rect);
+    EXPECT_EQ(actual.Images()[i].color, expected.Images()[i].color);
+  }
+}
+
+// The builder keeps what it learnt about the hierarchy from frame to frame; after every kind
+// of change between frames its list must be the one a builder that never drew before makes.
+TEST_F(DrawListBuilderTest, AfterAnyChangeOfTheHierarchyTheListIsTheOneAFreshBuilderMakes) {
+  int order = 0;
+  auto sprite = [&](SceneObject& o) -> SpriteRenderer& {
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.SetSprite(coin);
+    r.SetSortingOrder(++order);
+    return r;
+  };
+  SceneObject& a = engine.CreateObject("A");
+  sprite(a);
+  SceneObject& a1 = a.CreateChild("A1");
+  a1.SetLocalPosition({1, 0, 0});
+  sprite(a1);
+  SceneObject& a2 = a.CreateChild("A2");
+  a2.SetLocalPosition({2, 0, 0});
+  sprite(a2);
+  SceneObject& b = engine.CreateObject("B");
+  b.SetPosition({0, 3, 0});
+  b.AddComponent<Bystander>();
+  sprite(b);
+  b.AddComponent<Bystander>();
+  Canvas& canvas = MakeCanvas("Canvas");
+  SceneObject& panel = MakeRect(canvas.Object(), "Panel", {}, {200, 100}).Object();
+  panel.AddComponent<Image>().SetColor({1, 0, 0, 1});
+  SceneObject& button = MakeRect(panel, "Button", {20, 0}, {40, 20}).Object();
+  button.AddComponent<Image>();
+
+  const std::pair<const char*, std::function<void()>> edits[] = {
+      {"a renderer added", [&] { sprite(a1); }},
+      {"a renderer destroyed", [&] { engine.Destroy(*b.GetComponent<SpriteRenderer>()); }},
+      {"a bystander destroyed", [&] { engine.Destroy(*b.GetComponent<Bystander>()); }},
+      {"a renderer re-added", [&] { sprite(b); }},
+      {"an object moved under another", [&] { a2.SetParent(&b); }},
+      {"siblings reordered", [&] { b.SetAsFirstSibling(); }},
+      {"an object destroyed", [&] { a1.Destroy(); }},
+      {"a parent deactivated", [&] { a.SetActive(false); }},
+      {"the parent activated again", [&] { a.SetActive(true); }},
+      {"a new object",
+       [&] {
+         sprite(engine.CreateObject("C")).SetColor({0, 1, 0, 1});
+       }},
+      {"a canvas group added", [&] { panel.AddComponent<CanvasGroup>().SetAlpha(0.5f); }},
+      {"an image destroyed", [&] { engine.Destroy(*panel.GetComponent<Image>()); }},
+      {"the canvas group destroyed", [&] { engine.Destroy(*panel.GetComponent<CanvasGroup>()); }},
+      {"a second canvas",
+       [&] {
+         Canvas& over = MakeCanvas("Over");
+         over.SetSortingOrder(-1);
+         MakeRect(over.Object(), "Shade", {}, {30, 30}).Object().AddComponent<Image>();
+       }},
+      {"a button moved to the other canvas",
+       [&] { button.SetParent(engine.FindObject("Over"), false); }},
+  };
+  runner.Step();
+  for (const auto& [name, edit] : edits) {
+    edit();
+    runner.Step();
+    DrawListBuilder fresh(engine, sprites);
+    fresh.Build();
+    ExpectSameList(builder.List(), fresh.List(), name);
+  }
+  EXPECT_GE(builder.List().Sprites().size(), 4u);
+  EXPECT_EQ(builder.List().Images().size(), 2u);
 }
 
 }  // namespace

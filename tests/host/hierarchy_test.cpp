@@ -1,3 +1,7 @@
+#include <bit>
+#include <cstdint>
+#include <random>
+
 #include "engine_fixture.hpp"
 
 namespace hs::test {
@@ -135,6 +139,124 @@ TEST_F(HierarchyTest, FindingFollowsHierarchyOrderAndCanIncludeInactiveObjects) 
   EXPECT_EQ(a1.GetComponentInParent<Marker>()->id, 2);  // a1 itself is inactive
   EXPECT_EQ(a1.GetComponentInParent<Marker>(true)->id, 3);
   EXPECT_EQ(engine.FindObjectOfType<Recorder>(), nullptr);
+}
+
+// World values re-derived from the locals alone, the way every read worked out before the
+// cache: the oracle the cached values must match bit for bit.
+Vector3 FreshTransformPoint(const SceneObject& o, Vector3 p) {
+  const Vector3 inParent =
+      o.LocalPosition() + o.LocalRotation() * Vector3::Scale(o.LocalScale(), p);
+  return o.Parent() != nullptr ? FreshTransformPoint(*o.Parent(), inParent) : inParent;
+}
+Vector3 FreshPosition(const SceneObject& o) {
+  return o.Parent() != nullptr ? FreshTransformPoint(*o.Parent(), o.LocalPosition())
+                               : o.LocalPosition();
+}
+Quaternion FreshRotation(const SceneObject& o) {
+  return o.Parent() != nullptr ? FreshRotation(*o.Parent()) * o.LocalRotation() : o.LocalRotation();
+}
+Vector3 FreshScale(const SceneObject& o) {
+  return o.Parent() != nullptr ? Vector3::Scale(FreshScale(*o.Parent()), o.LocalScale())
+                               : o.LocalScale();
+}
+
+bool Same(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+bool Same(Vector3 a, Vector3 b) {
+  return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+}
+bool Same(Quaternion a, Quaternion b) {
+  return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+}
+
+// Random edits of a small tree, with random reads in between so that some objects hold
+// cached values and others do not when the next edit comes.
+TEST_F(EngineTest, CachedWorldPlacementMatchesAFreshDerivationAfterAnyEdit) {
+  std::mt19937 rng(7);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution(lo, hi)(rng); };
+  auto pick = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+  };
+  auto vec = [&](float lo, float hi) {
+    return Vector3{uniform(lo, hi), uniform(lo, hi), uniform(lo, hi)};
+  };
+
+  std::vector<SceneObject*> objects;
+  for (int i = 0; i < 9; ++i) {
+    SceneObject* parent = i == 0 ? nullptr : objects[pick(objects.size())];
+    SceneObject& o = parent != nullptr ? parent->CreateChild("o" + std::to_string(i))
+                                       : engine.CreateObject("o0");
+    o.SetLocalPosition(vec(-3, 3));
+    o.SetLocalEulerAngles({0, 0, uniform(-180, 180)});
+    o.SetLocalScale({uniform(0.5f, 2), uniform(0.5f, 2), 1});
+    objects.push_back(&o);
+  }
+  struct Seen {
+    std::uint64_t stamp;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  std::vector<Seen> seen(objects.size());
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const SceneObject& o = *objects[i];
+    seen[i] = {o.WorldStamp(), FreshPosition(o), FreshRotation(o), FreshScale(o)};
+  }
+
+  for (int step = 0; step < 3000; ++step) {
+    SceneObject& o = *objects[pick(objects.size())];
+    switch (pick(9)) {
+      case 0:
+        o.SetLocalPosition(vec(-3, 3));
+        break;
+      case 1:
+        o.SetPosition(vec(-5, 5));
+        break;
+      case 2:
+        o.SetLocalEulerAngles(vec(-180, 180));
+        break;
+      case 3:
+        o.SetLocalRotation(Quaternion::Euler({0, 0, uniform(-180, 180)}));
+        break;
+      case 4:
+        o.SetEulerAngles({0, 0, uniform(-180, 180)});
+        break;
+      case 5:
+        o.SetLocalScale({uniform(-2, 2), uniform(0.5f, 2), 1});
+        break;
+      case 6:
+        o.SetLocalScale(o.LocalScale());
+        break;  // no change at all
+      case 7: {
+        SceneObject* to = pick(4) == 0 ? nullptr : objects[pick(objects.size())];
+        if (to == nullptr || !to->IsChildOf(o)) o.SetParent(to, pick(2) == 0);
+        break;
+      }
+      default:
+        o.SetAsFirstSibling();
+        break;
+    }
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      if (pick(3) == 0) continue;  // left unread: its caches stay cold
+      const SceneObject& r = *objects[i];
+      const Vector3 position = FreshPosition(r);
+      const Quaternion rotation = FreshRotation(r);
+      const Vector3 scale = FreshScale(r);
+      if (r.WorldStamp() == seen[i].stamp) {
+        ASSERT_TRUE(Same(position, seen[i].position) && Same(rotation, seen[i].rotation) &&
+                    Same(scale, seen[i].scale))
+            << "step " << step << ": " << r.Name() << " moved but kept its stamp";
+      }
+      seen[i] = {r.WorldStamp(), position, rotation, scale};
+      ASSERT_TRUE(Same(r.Position(), position)) << "step " << step << ": " << r.Name();
+      ASSERT_TRUE(Same(r.Rotation(), rotation)) << "step " << step << ": " << r.Name();
+      ASSERT_TRUE(Same(r.LossyScale(), scale)) << "step " << step << ": " << r.Name();
+      ASSERT_TRUE(Same(r.EulerAngles(), rotation.ToEuler())) << "step " << step;
+      ASSERT_TRUE(Same(r.TransformPoint({1, -2, 0.5f}), FreshTransformPoint(r, {1, -2, 0.5f})));
+    }
+  }
+  EXPECT_TRUE(log.lines.empty());
 }
 
 }  // namespace hs::test

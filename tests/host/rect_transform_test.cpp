@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "host/rect_transform.hpp"
 #include "host/scene_object.hpp"
@@ -132,6 +138,122 @@ TEST_F(UiTest, AnchoredPosition3DCarriesTheLocalDepth) {
   EXPECT_EQ(content.AnchoredPosition3D(), Vector3(0, -1000, 3));
   content.SetAnchoredPosition({5, 6});
   EXPECT_EQ(content.AnchoredPosition3D(), Vector3(5, 6, 3));
+}
+
+// The rect worked out from anchors, pivot and size delta up the chain, as every read did
+// before the cache: the oracle for the cached rect and corners.
+DrawRect FreshRect(const RectTransform& rect) {
+  const SceneObject* parent = rect.Object().Parent();
+  const RectTransform* parentRect = parent != nullptr ? parent->Rect() : nullptr;
+  const DrawRect p = parentRect != nullptr ? FreshRect(*parentRect) : DrawRect{};
+  const Vector2 span = rect.AnchorMax() - rect.AnchorMin();
+  const Vector2 size{p.width * span.x + rect.SizeDelta().x, p.height * span.y + rect.SizeDelta().y};
+  return {-rect.Pivot().x * size.x, -rect.Pivot().y * size.y, size.x, size.y};
+}
+
+bool Same(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+bool Same(const DrawRect& a, const DrawRect& b) {
+  return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.width, b.width) && Same(a.height, b.height);
+}
+bool Same(Vector3 a, Vector3 b) {
+  return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+}
+
+// Random layout edits on a canvas tree (the screen size among them), with random reads in
+// between, so that edits meet warm and cold caches alike.
+TEST_F(UiTest, CachedRectsAndCornersMatchAFreshDerivationAfterAnyEdit) {
+  std::mt19937 rng(11);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution(lo, hi)(rng); };
+  auto pick = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+  };
+  auto point = [&](float lo, float hi) { return Vector2{uniform(lo, hi), uniform(lo, hi)}; };
+
+  Canvas& canvas = MakeCanvas("Canvas", {480, 320});
+  std::vector<RectTransform*> rects{&canvas.Rect()};
+  std::vector<SceneObject*> plain;  // objects that get a rect only later
+  for (int i = 0; i < 8; ++i) {
+    SceneObject& parent = rects[pick(rects.size())]->Object();
+    if (i % 4 == 3) {
+      SceneObject& holder = parent.CreateChild("plain" + std::to_string(i));
+      plain.push_back(&holder);
+      RectTransform& under = MakeRect(holder, "under" + std::to_string(i), point(-50, 50), {});
+      under.SetAnchors({0, 0}, {1, 1});  // sized by the holder's rect once it has one
+      rects.push_back(&under);
+    } else {
+      rects.push_back(&MakeRect(parent, "r" + std::to_string(i), point(-50, 50), point(10, 90)));
+    }
+  }
+
+  for (int step = 0; step < 1500; ++step) {
+    RectTransform& r = *rects[1 + pick(rects.size() - 1)];
+    switch (pick(10)) {
+      case 0:
+        r.SetAnchors(point(0, 0.5f), point(0.5f, 1));
+        break;
+      case 1:
+        r.SetPivot(point(0, 1));
+        break;
+      case 2:
+        r.SetSizeDelta(point(-20, 120));
+        break;
+      case 3:
+        r.SetAnchoredPosition(point(-80, 80));
+        break;
+      case 4:
+        r.SetLocalScale({uniform(0.5f, 2), uniform(0.5f, 2), 1});
+        break;
+      case 5:
+        r.SetLocalRotationZ(uniform(-90, 90));
+        break;
+      case 6: {
+        RectTransform& to = *rects[pick(rects.size())];
+        const bool waiting = r.Object().Parent()->Rect() == nullptr;  // kept for case 7
+        if (!waiting && !to.Object().IsChildOf(r.Object())) {
+          r.Object().SetParent(&to.Object(), pick(2) == 0);
+        }
+        break;
+      }
+      case 7:
+        if (step > 500 && !plain.empty()) {
+          rects.push_back(&RectTransform::Attach(*plain.back()));  // 100 x 100 by default
+          plain.pop_back();
+        }
+        break;
+      case 8:
+        if (pick(10) == 0) Resize(640 + static_cast<int>(pick(4)) * 160, 480);
+        break;
+      default:
+        r.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, uniform(5, 60));
+        break;
+    }
+    for (const RectTransform* read : rects) {
+      if (pick(3) == 0) continue;  // left unread: its caches stay cold
+      const DrawRect fresh = FreshRect(*read);
+      ASSERT_TRUE(Same(read->Rect(), fresh)) << "step " << step << ": " << read->Object().Name();
+      std::array<Vector3, 4> corners;
+      read->GetWorldCorners(corners);
+      const SceneObject& o = read->Object();
+      const std::array<Vector3, 4> expected = {o.TransformPoint({fresh.x, fresh.y, 0}),
+                                               o.TransformPoint({fresh.x, fresh.YMax(), 0}),
+                                               o.TransformPoint({fresh.XMax(), fresh.YMax(), 0}),
+                                               o.TransformPoint({fresh.XMax(), fresh.y, 0})};
+      for (int k = 0; k < 4; ++k) {
+        ASSERT_TRUE(Same(corners[k], expected[k])) << "step " << step << ": " << o.Name();
+      }
+      const DrawRect box = read->ScreenRect();
+      float x0 = expected[0].x, x1 = x0, y0 = expected[0].y, y1 = y0;
+      for (const Vector3& c : expected) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+      }
+      ASSERT_TRUE(Same(box, {x0, y0, x1 - x0, y1 - y0})) << "step " << step;
+    }
+  }
 }
 
 }  // namespace
