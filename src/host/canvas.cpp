@@ -5,6 +5,7 @@
 #include "host/engine.hpp"
 #include "host/graphic.hpp"
 #include "host/rect_transform.hpp"
+#include "host/scene_object.hpp"
 #include "host/screen.hpp"
 
 namespace hs {
@@ -13,6 +14,10 @@ Canvas::Canvas() : _rect(&RectTransform::Attach(Object())) {
   _rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
   _rect->SetPivot({0.5f, 0.5f});
   Refresh();
+}
+
+Canvas::~Canvas() {
+  ++_freed;
 }
 
 Camera* Canvas::WorldCamera() const {
@@ -44,8 +49,26 @@ void Canvas::Refresh() {
 }
 
 void Canvas::CollectDrawOrder(Engine& engine, std::vector<Canvas*>& out) {
+  // Every canvas of the last engine asked, active or not, in hierarchy order.
+  struct Known {
+    const Engine* engine = nullptr;
+    std::uint64_t structure = 0;
+    std::uint64_t freed = 0;
+    std::vector<Canvas*> canvases;
+  };
+  static Known known;
+  if (known.engine != &engine || known.structure != SceneObject::StructureVersion() ||
+      known.freed != _freed) {
+    known.canvases.clear();
+    engine.FindObjectsOfType<Canvas>(known.canvases, true);
+    known.engine = &engine;
+    known.structure = SceneObject::StructureVersion();
+    known.freed = _freed;
+  }
   out.clear();
-  engine.FindObjectsOfType<Canvas>(out);
+  for (Canvas* canvas : known.canvases) {
+    if (canvas->Object().ActiveInHierarchy() && !canvas->IsDestroyed()) out.push_back(canvas);
+  }
   SortDrawOrder(out);
 }
 
@@ -68,8 +91,18 @@ void Canvas::SortDrawOrder(std::vector<Canvas*>& out) {
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
+  if (!_graphicsKnown || _graphicsStructure != SceneObject::StructureVersion() ||
+      _graphicsFreed != Graphic::FreedCount()) {
+    _graphics.clear();
+    Object().GetComponentsInChildren<Graphic>(_graphics, true);
+    _graphicsStructure = SceneObject::StructureVersion();
+    _graphicsFreed = Graphic::FreedCount();
+    _graphicsKnown = true;
+  }
   out.clear();
-  Object().GetComponentsInChildren<Graphic>(out);
+  for (Graphic* graphic : _graphics) {
+    if (graphic->Object().ActiveInHierarchy() && !graphic->IsDestroyed()) out.push_back(graphic);
+  }
 }
 
 }  // namespace hs

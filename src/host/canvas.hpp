@@ -14,6 +14,10 @@
 //
 // Canvases draw, and take pointer events, in ascending SortingOrder; among equals, in
 // hierarchy order (later on top).
+//
+// The pointer routing asks for the canvases and their graphics on every event; both lists are
+// kept from the last walk of the hierarchy while SceneObject::StructureVersion() stays and no
+// canvas or graphic was freed, and only filtered for activity and destruction marks per call.
 
 #include <cstdint>
 #include <vector>
@@ -31,6 +35,7 @@ class RectTransform;
 class Canvas : public Component {
  public:
   Canvas();
+  ~Canvas() override;
 
   // Screen pixels per canvas unit.
   float ScaleFactor() const { return _scaleFactor; }
@@ -63,7 +68,14 @@ class Canvas : public Component {
   void CollectGraphics(std::vector<Graphic*>& out) const;
 
  private:
+  static inline std::uint64_t _freed = 0;  // canvases freed so far
+
   RectTransform* _rect;
+  // Every graphic in the subtree, active or not, as of the versions below.
+  mutable std::vector<Graphic*> _graphics;
+  mutable std::uint64_t _graphicsStructure = 0;
+  mutable std::uint64_t _graphicsFreed = 0;
+  mutable bool _graphicsKnown = false;
   float _scaleFactor = 1.0f;
   int _sortingOrder = 0;
   ComponentHandle<Camera> _worldCamera;

@@ -20,6 +20,10 @@ float WorldRotationZ(const SceneObject& object) {
 Graphic::Graphic(bool raycastTarget)
     : _rect(&RectTransform::Attach(Object())), _raycastTarget(raycastTarget) {}
 
+Graphic::~Graphic() {
+  ++_freed;
+}
+
 Canvas* Graphic::GetCanvas() const {
   Canvas* found = nullptr;
   for (const SceneObject* o = &Object(); o != nullptr; o = o->Parent()) {

@@ -7,6 +7,8 @@
 // transition, so code and tweens that set the colour never fight a button's look), with the
 // alpha also multiplied by the enclosing canvas groups.
 
+#include <cstdint>
+
 #include "host/component.hpp"
 #include "host/draw_list.hpp"
 #include "util/color.hpp"
@@ -28,6 +30,12 @@ class Graphic : public Component {
   void SetRaycastTarget(bool target) { _raycastTarget = target; }
   Color Tint() const { return _tint; }
   void SetTint(Color tint) { _tint = tint; }
+
+  ~Graphic() override;
+
+  // Moves whenever a graphic is freed, for lists of graphics kept across frames
+  // (SceneObject::StructureVersion does not move when a component is freed).
+  static std::uint64_t FreedCount() { return _freed; }
 
   RectTransform& Rect() const { return *_rect; }
   // The root canvas this graphic is drawn on, or null outside any canvas.
@@ -55,6 +63,8 @@ class Graphic : public Component {
   bool Place(Placement& out) const;
 
  private:
+  static inline std::uint64_t _freed = 0;
+
   RectTransform* _rect;
   Color _color = Color::White();
   Color _tint = Color::White();

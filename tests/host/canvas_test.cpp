@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "host/canvas.hpp"
 #include "host/canvas_scaler.hpp"
+#include "host/engine.hpp"
+#include "host/image.hpp"
 #include "host/rect_transform.hpp"
 #include "ui_fixture.hpp"
 
@@ -99,6 +105,57 @@ TEST_F(UiTest, CanvasesAreOrderedBySortOrderThenHierarchyAndNestedOnesAreNotRoot
   c.Object().SetActive(false);
   Canvas::CollectDrawOrder(engine, order);
   EXPECT_EQ(order, (std::vector<Canvas*>{&b, &a}));
+}
+
+// The lists the pointer routing asks for are kept between calls; after every kind of change
+// they must be what a walk of the hierarchy finds.
+TEST_F(UiTest, CanvasAndGraphicListsFollowEveryChangeOfTheHierarchy) {
+  Canvas& hud = MakeCanvas("Hud");
+  SceneObject& play = MakeRect(hud.Object(), "Play", {}, {10, 10}).Object();
+  play.AddComponent<Image>();
+  SceneObject& panel = MakeRect(hud.Object(), "Panel", {}, {50, 50}).Object();
+  panel.AddComponent<Image>();
+  MakeRect(panel, "Icon", {}, {5, 5}).Object().AddComponent<Image>();
+  Canvas& dialog = MakeCanvas("Dialog");
+  dialog.SetSortingOrder(2);
+
+  auto check = [&](const std::string& after) {
+    SCOPED_TRACE("after " + after);
+    std::vector<Canvas*> walked;
+    engine.FindObjectsOfType<Canvas>(walked);
+    Canvas::SortDrawOrder(walked);
+    std::vector<Canvas*> kept;
+    Canvas::CollectDrawOrder(engine, kept);
+    EXPECT_EQ(kept, walked);
+    for (Canvas* canvas : engine.FindObjectsOfType<Canvas>(true)) {
+      std::vector<Graphic*> expected;
+      canvas->Object().GetComponentsInChildren<Graphic>(expected);
+      std::vector<Graphic*> graphics;
+      canvas->CollectGraphics(graphics);
+      EXPECT_EQ(graphics, expected) << canvas->Object().Name();
+    }
+  };
+  const std::pair<const char*, std::function<void()>> edits[] = {
+      {"an image added",
+       [&] {
+         MakeRect(dialog.Object(), "Ok", {}, {9, 9}).Object().AddComponent<Image>();
+       }},
+      {"a panel moved to another canvas", [&] { panel.SetParent(&dialog.Object(), false); }},
+      {"siblings reordered", [&] { play.SetAsLastSibling(); }},
+      {"a panel hidden", [&] { panel.SetActive(false); }},
+      {"the panel shown", [&] { panel.SetActive(true); }},
+      {"an image destroyed", [&] { engine.Destroy(*play.GetComponent<Image>()); }},
+      {"a canvas added", [&] { MakeCanvas("Toast").SetSortingOrder(1); }},
+      {"a canvas destroyed", [&] { dialog.Object().Destroy(); }},
+      {"a canvas hidden", [&] { hud.Object().SetActive(false); }},
+  };
+  check("set-up");
+  for (const auto& [name, edit] : edits) {
+    edit();
+    check(std::string(name) + " (same frame)");
+    runner.Step();  // frees what was destroyed
+    check(name);
+  }
 }
 
 }  // namespace
