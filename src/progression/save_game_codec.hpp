@@ -39,7 +39,8 @@ class SaveGameCodec {
   // The pretty JSON text of the record.
   static std::string ToText(const SaveGameData& record);
   // Writes the record's text into `out` (cleared first, its capacity reused) up to and including
-  // the name of the last key, "HashOfContents": exactly the part the digest covers.
+  // the name of the last key, "HashOfContents": exactly the part the digest covers (nothing
+  // after it repeats the key, since the digest that follows is hexadecimal).
   static void WriteCoveredText(const SaveGameData& record, std::string& out);
   // Completes a text from WriteCoveredText with `digest` as the value of HashOfContents.
   static void FinishText(std::string_view digest, std::string& out);
