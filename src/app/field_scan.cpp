@@ -24,18 +24,55 @@ T* At(Component& component, std::ptrdiff_t offset) {
 }  // namespace
 
 FieldScan::FieldScan() {
+  _plan.reserve(512);
   _zombies.reserve(256);
   _coins.reserve(64);
   _bullets.reserve(16);
 }
 
 void FieldScan::Run(const Engine& engine) {
+  if (!PlanCurrent(engine)) MakePlan(engine);
   _zombies.clear();
   _coins.clear();
   _bullets.clear();
-  for (int i = 0; i < engine.RootCount(); ++i) {
-    if (const SceneObject* root = engine.GetRoot(i)) Visit(*root);
+  // What the engine's finding walks past: objects inactive in hierarchy (destroyed ones are
+  // never active) and destroyed components.
+  for (const Planned& p : _plan) {
+    if (p.object->ActiveInHierarchy() && !p.component->IsDestroyed()) Take(*p.component, p.kinds);
   }
+}
+
+bool FieldScan::PlanCurrent(const Engine& engine) const {
+  if (_planEngine != &engine || _planVersion != SceneObject::StructureVersion()) return false;
+  for (const Planned& p : _plan) {
+    if (p.object->ComponentCount() != p.componentCount) return false;
+  }
+  return true;
+}
+
+void FieldScan::MakePlan(const Engine& engine) {
+  _plan.clear();
+  _planEngine = &engine;
+  _planVersion = SceneObject::StructureVersion();
+  for (int i = 0; i < engine.RootCount(); ++i) {
+    if (const SceneObject* root = engine.GetRoot(i)) PlanObject(*root);
+  }
+}
+
+void FieldScan::PlanObject(const SceneObject& object) {
+  const int count = object.ComponentCount();
+  for (int i = 0; i < count; ++i) {
+    Component& c = *object.GetComponentAt(i);
+    const Kinds& kinds = KindsOf(c);
+    if (kinds.Any()) _plan.push_back({.object = &object, .componentCount = count, .component = &c, .kinds = kinds});
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) PlanObject(*object.GetChild(i));
+}
+
+void FieldScan::Take(Component& c, const Kinds& kinds) {
+  if (kinds.zombie != Kinds::kNot) _zombies.push_back(At<Zombie>(c, kinds.zombie));
+  if (kinds.coin != Kinds::kNot) _coins.push_back(At<Coin>(c, kinds.coin));
+  if (kinds.bullet != Kinds::kNot) _bullets.push_back(At<Bullet>(c, kinds.bullet));
 }
 
 FieldScan::Kinds FieldScan::Classify(Component& component) {
@@ -61,21 +98,6 @@ const FieldScan::Kinds& FieldScan::KindsOf(Component& component) {
   ++_classes;
   _table[slot] = Classify(component);
   return _table[slot];
-}
-
-// The same walk as the engine's finding: destroyed objects and objects inactive in hierarchy
-// are skipped with their subtrees, destroyed components are skipped.
-void FieldScan::Visit(const SceneObject& object) {
-  if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
-  for (int i = 0; i < object.ComponentCount(); ++i) {
-    Component& c = *object.GetComponentAt(i);
-    if (c.IsDestroyed()) continue;
-    const Kinds& kinds = KindsOf(c);
-    if (kinds.zombie != Kinds::kNot) _zombies.push_back(At<Zombie>(c, kinds.zombie));
-    if (kinds.coin != Kinds::kNot) _coins.push_back(At<Coin>(c, kinds.coin));
-    if (kinds.bullet != Kinds::kNot) _bullets.push_back(At<Bullet>(c, kinds.bullet));
-  }
-  for (int i = 0; i < object.ChildCount(); ++i) Visit(*object.GetChild(i));
 }
 
 }  // namespace hs

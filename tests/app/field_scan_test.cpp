@@ -59,6 +59,19 @@ TEST(FieldScan, FindsWhatTheEngineFindsInHierarchyOrder) {
   EXPECT_EQ(scan.Zombies(), Found<Zombie>(engine));
   EXPECT_EQ(scan.Zombies(), (std::vector<Zombie*>{&b, &disabled}));
   EXPECT_TRUE(scan.Coins().empty());
+
+  // Freed at the frames' ends: the objects, then a bullet from an object that keeps its
+  // zombie (freeing a component alone leaves the structure version as it is).
+  runner.Step();
+  scan.Run(engine);
+  engine.Destroy(bullet);
+  runner.Step();
+  scan.Run(engine);
+  EXPECT_EQ(scan.Zombies(), (std::vector<Zombie*>{&b, &disabled}));
+  EXPECT_TRUE(scan.Bullets().empty());
+  Coin& late = second.CreateChild("Late").AddComponent<Coin>();
+  scan.Run(engine);
+  EXPECT_EQ(scan.Coins(), std::vector<Coin*>{&late});
 }
 
 // The bot's runs spawn, kill, pool and reuse zombies, coins and bullets all over the scene.
