@@ -10,6 +10,7 @@
 #include "host/log_stream.hpp"
 #include "host/sprite_renderer.hpp"
 #include "host/time.hpp"
+#include "util/period_wrap.hpp"
 
 namespace hs {
 
@@ -142,7 +143,7 @@ SpriteId Animator::CurrentSprite() const {
   if (count == 0) return kNoSprite;
   const double length = state.source.length;
   if (length <= 0.0) return state.frames.back();
-  double t = state.source.loop ? std::fmod(_time, length) : std::min(_time, length);
+  double t = state.source.loop ? WrapToPeriod(_time, length) : std::min(_time, length);
   const int index = std::clamp(static_cast<int>(t / length * count), 0, count - 1);
   return state.frames[index];
 }
