@@ -37,10 +37,13 @@ Physics2D::Physics2D(Engine& engine) : _engine(engine) {
   _idle.reserve(kReserveColliders);
   _proxies.reserve(kReserveColliders);
   _sweep.reserve(kReserveColliders);
+  _shapes.reserve(kReserveColliders);
+  _sides.reserve(kReserveColliders);
+  _triggers.reserve(kReserveColliders);
+  _candidates.reserve(kReserveColliders);
   _contacts.reserve(kReserveContacts);
   _found.reserve(kReserveContacts);
   _events.reserve(kReserveContacts * 2);
-  _quiet.reserve(kReserveContacts);
   _late.reserve(kReserveContacts);
   _ending.reserve(kReserveSmall);
   std::vector<Collider2D*> existing;
@@ -157,7 +160,7 @@ void Physics2D::RunStage(Engine& /*engine*/) {
   _inPass = true;
   ++_pass;
   _events.clear();
-  _quiet.clear();
+  _quietCount = 0;
   _found.clear();
   Gather();
   FindPairs();
@@ -248,55 +251,90 @@ void Physics2D::SortProxies() {
 
 void Physics2D::FindPairs() {
   _sweep.clear();
+  _shapes.clear();
+  _sides.clear();
+  _triggers.clear();
   for (const Proxy& p : _proxies) {
+    if (p.trigger) _triggers.push_back(static_cast<std::uint32_t>(_sweep.size()));
     _sweep.push_back({p.shape.boundsMin.x, p.shape.boundsMax.x, p.shape.boundsMin.y,
                       p.shape.boundsMax.y, p.root, _layerMasks[static_cast<std::size_t>(p.layer)],
                       1u << p.layer, p.trigger, p.shape.IsLevelBox()});
+    _shapes.push_back(p.shape);
+    _sides.push_back({p.collider, p.serial, p.activation, p.runBegin, p.runEnd, p.stayListener});
   }
   const std::size_t n = _sweep.size();
+  if (_candidates.size() < n) _candidates.resize(n);
+  std::uint32_t* candidates = _candidates.data();
+  std::size_t nextTrigger = 0;  // the first of _triggers after i
   for (std::size_t i = 0; i < n; ++i) {
+    while (nextTrigger < _triggers.size() && _triggers[nextTrigger] <= i) ++nextTrigger;
     const SweepEntry& sa = _sweep[i];
-    const Proxy& pa = _proxies[i];
-    const auto runBegin = static_cast<std::uint32_t>(_found.size());
-    std::uint32_t cursor = pa.runBegin;
-    for (std::size_t j = i + 1; j < n; ++j) {
-      const SweepEntry& sb = _sweep[j];
-      if (sb.minX >= sa.maxX) break;  // sorted: no later one reaches a
-      if (!sa.trigger && !sb.trigger) continue;
-      if (sa.maxY <= sb.minY || sb.maxY <= sa.minY) continue;
-      if ((sa.meets & sb.layerBit) == 0) continue;
-      if (sa.root == sb.root) continue;
-      if (!Overlapping(i, j)) continue;
-      Found(pa, _proxies[j], cursor);
+    // The filters are worked out without a branch per pair (which of them fails is
+    // unpredictable in a crowd); the pairs that pass are noted, then tested exactly. A solid
+    // only looks at the triggers after it: two solids never pair.
+    std::size_t count = 0;
+    if (sa.trigger) {
+      for (std::size_t j = i + 1; j < n; ++j) {
+        const SweepEntry& sb = _sweep[j];
+        if (sb.minX >= sa.maxX) break;  // sorted: no later one reaches a
+        candidates[count] = static_cast<std::uint32_t>(j);
+        count += Passes(sa, sb) ? 1 : 0;
+      }
+    } else {
+      for (std::size_t k = nextTrigger; k < _triggers.size(); ++k) {
+        const std::uint32_t j = _triggers[k];
+        const SweepEntry& sb = _sweep[j];
+        if (sb.minX >= sa.maxX) break;
+        candidates[count] = j;
+        count += Passes(sa, sb) ? 1 : 0;
+      }
     }
-    pa.collider->_runBegin = runBegin;
-    pa.collider->_runEnd = static_cast<std::uint32_t>(_found.size());
-    pa.collider->_runPass = _pass;
+    const Side& side = _sides[i];
+    const auto runBegin = static_cast<std::uint32_t>(_found.size());
+    std::uint32_t cursor = side.runBegin;
+    if (sa.level) {
+      const ColliderShape2D& shape = _shapes[i];
+      for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t j = candidates[k];
+        const bool overlap = _sweep[j].level
+                                 ? ColliderShape2D::LevelBoxesOverlap(shape, _shapes[j])
+                                 : ColliderShape2D::Overlap(shape, _shapes[j]);
+        if (overlap) Found(side, _sides[j], cursor);
+      }
+    } else {
+      for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t j = candidates[k];
+        if (ColliderShape2D::Overlap(_shapes[i], _shapes[j])) Found(side, _sides[j], cursor);
+      }
+    }
+    side.collider->_runBegin = runBegin;
+    side.collider->_runEnd = static_cast<std::uint32_t>(_found.size());
+    side.collider->_runPass = _pass;
   }
 }
 
-bool Physics2D::Overlapping(std::size_t a, std::size_t b) const {
-  const ColliderShape2D& sa = _proxies[a].shape;
-  const ColliderShape2D& sb = _proxies[b].shape;
-  if (_sweep[a].level && _sweep[b].level) return ColliderShape2D::LevelBoxesOverlap(sa, sb);
-  return ColliderShape2D::Overlap(sa, sb);
+bool Physics2D::Passes(const SweepEntry& a, const SweepEntry& b) {
+  return (a.trigger | b.trigger) & (b.minY < a.maxY) & (a.minY < b.maxY) &
+         ((a.meets & b.layerBit) != 0) & (a.root != b.root);
 }
 
 // `a` sweeps before `b`. The pair is new (enter), the same as last pass (stay), or one side
 // was switched off and on since (exit, then enter). `cursor` follows a's run.
-void Physics2D::Found(const Proxy& a, const Proxy& b, std::uint32_t& cursor) {
+void Physics2D::Found(const Side& a, const Side& b, std::uint32_t& cursor) {
   const bool aLow = a.serial < b.serial;
-  const Proxy& low = aLow ? a : b;
-  const Proxy& high = aLow ? b : a;
+  const Side& low = aLow ? a : b;
+  const Side& high = aLow ? b : a;
   const std::uint64_t key = (std::uint64_t{low.serial} << 32) | high.serial;
-  std::uint32_t was = FindInRun(key, a.runBegin, a.runEnd, cursor);
+  std::uint32_t was = cursor < a.runEnd && _contacts[cursor].key == key
+                          ? cursor
+                          : FindInRun(key, a.runBegin, a.runEnd, cursor);
   if (was != kNone) {
     cursor = was + 1;
   } else {
     was = FindInRun(key, b.runBegin, b.runEnd, b.runBegin);
   }
   const auto index = static_cast<std::uint32_t>(_found.size());
-  _found.push_back({key, low.collider, high.collider, low.activation, high.activation, false});
+  _found.push_back({key, low.collider, high.collider, low.activation, high.activation});
   if (was == kNone) {
     _events.push_back({key, low.collider, high.collider, index, EventKind::Enter});
     return;
@@ -307,7 +345,8 @@ void Physics2D::Found(const Proxy& a, const Proxy& b, std::uint32_t& cursor) {
     if (low.stayListener || high.stayListener) {
       _events.push_back({key, low.collider, high.collider, index, EventKind::Stay});
     } else {
-      _quiet.push_back(index);
+      _found.back().quiet = true;
+      ++_quietCount;
     }
     return;
   }
@@ -353,7 +392,7 @@ void Physics2D::Deliver() {
   }
   std::uint64_t lastKey = 0;
   for (; i < _events.size(); ++i) {
-    if (_engine.AttachCount() != attached && !_quiet.empty()) {
+    if (_engine.AttachCount() != attached && _quietCount > 0) {
       // A component joined an object during delivery and may listen to the quiet pairs still
       // to come.
       DeliverWithQuietStays(i, lastKey);
@@ -362,14 +401,16 @@ void Physics2D::Deliver() {
     lastKey = _events[i].key;
     DeliverOne(_events[i]);
   }
-  if (_engine.AttachCount() != attached && !_quiet.empty()) DeliverWithQuietStays(i, lastKey);
+  if (_engine.AttachCount() != attached && _quietCount > 0) DeliverWithQuietStays(i, lastKey);
 }
 
 void Physics2D::DeliverWithQuietStays(std::size_t from, std::uint64_t afterKey) {
   _late.assign(_events.begin() + static_cast<std::ptrdiff_t>(from), _events.end());
-  for (const std::uint32_t index : _quiet) {
+  for (std::size_t index = 0; index < _contacts.size(); ++index) {
     const Contact& c = _contacts[index];
-    if (c.key > afterKey) _late.push_back({c.key, c.low, c.high, index, EventKind::Stay});
+    if (c.quiet && c.key != 0 && c.key > afterKey) {
+      _late.push_back({c.key, c.low, c.high, static_cast<std::uint32_t>(index), EventKind::Stay});
+    }
   }
   std::sort(_late.begin(), _late.end(),
             [](const Event& a, const Event& b) { return a.key < b.key; });

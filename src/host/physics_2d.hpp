@@ -40,11 +40,11 @@
 // pass's order, insertion-sorted, pairs tested on y then exactly. The contacts are the pairs the
 // last pass found, in the order it found them: each collider's pairs with the colliders after it
 // in the sweep form one run, and the collider remembers where (Collider2D::_run*). A pass looks
-// a pair up in the run of the collider it sweeps from (where it usually still is, a few steps on
-// from the last one found), else in the partner's run (the two swapped places), else it is new;
-// whatever went unmatched has ended. So nothing is hashed or sorted but this pass's events. A
-// pass skips the callbacks no component of an object handles (component.hpp), so a pair whose
-// objects have no Stay listener costs no call while it stays.
+// a pair up in the run of the collider it sweeps from (where it usually is, right after the last
+// one found), else in the partner's run (the two swapped places), else it is new; whatever went
+// unmatched has ended. So nothing is hashed or sorted but this pass's events. A pass skips the
+// callbacks no component of an object handles (component.hpp), so a pair whose objects have no
+// Stay listener costs no call while it stays.
 
 #include <array>
 #include <cstdint>
@@ -114,6 +114,15 @@ class Physics2D final : public IFrameStage {
     bool trigger = false;
     bool level = false;  // an unturned box (ColliderShape2D::IsLevelBox)
   };
+  // What a found pair needs of each side, packed apart from the sweep's data.
+  struct Side {
+    Collider2D* collider = nullptr;
+    std::uint32_t serial = 0;
+    std::uint32_t activation = 0;
+    std::uint32_t runBegin = 0;
+    std::uint32_t runEnd = 0;
+    bool stayListener = false;
+  };
   // A pair that overlapped in a pass: `low` has the lower serial.
   struct Contact {
     std::uint64_t key = 0;  // low serial << 32 | high serial; 0 once ended between passes
@@ -122,6 +131,7 @@ class Physics2D final : public IFrameStage {
     std::uint32_t lowActivation = 0;
     std::uint32_t highActivation = 0;
     bool matched = false;  // found again by the pass after the one that made it
+    bool quiet = false;    // stayed in the pass that made it, with no Stay listener to call
   };
   enum class EventKind : std::uint8_t { Enter, Stay, Exit };
   struct Event {
@@ -147,8 +157,8 @@ class Physics2D final : public IFrameStage {
   void SortProxies();
   static bool SweepsBefore(const Proxy& a, const Proxy& b);
   void FindPairs();
-  bool Overlapping(std::size_t a, std::size_t b) const;
-  void Found(const Proxy& a, const Proxy& b, std::uint32_t& cursor);
+  static bool Passes(const SweepEntry& a, const SweepEntry& b);
+  void Found(const Side& a, const Side& b, std::uint32_t& cursor);
   std::uint32_t FindInRun(std::uint64_t key, std::uint32_t begin, std::uint32_t end,
                           std::uint32_t from) const;
   void CollectExits();
@@ -170,14 +180,18 @@ class Physics2D final : public IFrameStage {
   std::vector<Collider2D*> _idle;        // scratch: colliders left out of this pass
   std::vector<Proxy> _proxies;           // this pass's, sorted by (left x, serial)
   std::vector<SweepEntry> _sweep;        // _proxies' bounds and filters, same order
+  std::vector<ColliderShape2D> _shapes;  // _proxies' shapes, same order
+  std::vector<Side> _sides;              // _proxies' pair data, same order
+  std::vector<std::uint32_t> _triggers;  // sweep indices of the triggers, in order
+  std::vector<std::uint32_t> _candidates;  // scratch: sweep indices that pass the filters
   std::vector<Contact> _contacts;        // the last pass's pairs, in runs
   std::vector<Contact> _found;           // this pass's pairs; becomes _contacts
   int _contactCount = 0;                 // _contacts whose key is not 0
   // This pass's events: exits first, then enters and stays, each in key order. Stays are only
-  // made for pairs whose objects may listen; the others' contact indices wait in _quiet, in case
+  // made for pairs whose objects may listen; the others are marked quiet in _contacts, in case
   // a component is added during delivery.
   std::vector<Event> _events;
-  std::vector<std::uint32_t> _quiet;
+  int _quietCount = 0;
   std::vector<Event> _late;  // scratch of DeliverWithQuietStays
   std::vector<Ending> _ending;
   bool _inPass = false;
