@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "host/rotate.hpp"
 #include "host/scene_object.hpp"
 
 namespace hs {
@@ -228,7 +229,9 @@ const RectTransform::WorldCorners& RectTransform::Corners() const {
     const Vector3 position = o->LocalPosition();
     const Quaternion rotation = o->LocalRotation();
     const Vector3 scale = o->LocalScale();
-    for (Vector3& corner : corners) corner = position + rotation * Vector3::Scale(scale, corner);
+    for (Vector3& corner : corners) {
+      corner = position + Rotate(rotation, Vector3::Scale(scale, corner));
+    }
   }
   const std::array<Vector3, 4>& c = corners;
   float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;

@@ -7,6 +7,7 @@
 #include "host/engine.hpp"
 #include "host/log_stream.hpp"
 #include "host/rect_transform.hpp"
+#include "host/rotate.hpp"
 
 namespace hs {
 
@@ -273,13 +274,14 @@ void SceneObject::Invalidate(std::uint8_t anchors) const {
 }
 
 Vector3 SceneObject::TransformPoint(Vector3 local) const {
-  const Vector3 inParent = _localPosition + _localRotation * Vector3::Scale(_localScale, local);
+  const Vector3 inParent =
+      _localPosition + Rotate(_localRotation, Vector3::Scale(_localScale, local));
   return _parent != nullptr ? _parent->TransformPoint(inParent) : inParent;
 }
 
 Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
   const Vector3 inParent = _parent != nullptr ? _parent->InverseTransformPoint(world) : world;
-  return DivideScale(_localRotation.Inverse() * (inParent - _localPosition), _localScale);
+  return DivideScale(Rotate(_localRotation.Inverse(), inParent - _localPosition), _localScale);
 }
 
 Component* SceneObject::GetComponentAt(int index) const {
