@@ -269,24 +269,23 @@ void Physics2D::FindPairs() {
   for (std::size_t i = 0; i < n; ++i) {
     while (nextTrigger < _triggers.size() && _triggers[nextTrigger] <= i) ++nextTrigger;
     const SweepEntry& sa = _sweep[i];
-    // The filters are worked out without a branch per pair (which of them fails is
-    // unpredictable in a crowd); the pairs that pass are noted, then tested exactly. A solid
-    // only looks at the triggers after it: two solids never pair.
+    // The pairs that pass the filters are noted, then tested exactly. A solid only looks at the
+    // triggers after it: two solids never pair.
     std::size_t count = 0;
     if (sa.trigger) {
       for (std::size_t j = i + 1; j < n; ++j) {
         const SweepEntry& sb = _sweep[j];
         if (sb.minX >= sa.maxX) break;  // sorted: no later one reaches a
-        candidates[count] = static_cast<std::uint32_t>(j);
-        count += Passes(sa, sb) ? 1 : 0;
+        if (!Passes(sa, sb)) continue;
+        candidates[count++] = static_cast<std::uint32_t>(j);
       }
     } else {
       for (std::size_t k = nextTrigger; k < _triggers.size(); ++k) {
         const std::uint32_t j = _triggers[k];
         const SweepEntry& sb = _sweep[j];
         if (sb.minX >= sa.maxX) break;
-        candidates[count] = j;
-        count += Passes(sa, sb) ? 1 : 0;
+        if (!Passes(sa, sb)) continue;
+        candidates[count++] = j;
       }
     }
     const Side& side = _sides[i];
@@ -314,8 +313,8 @@ void Physics2D::FindPairs() {
 }
 
 bool Physics2D::Passes(const SweepEntry& a, const SweepEntry& b) {
-  return (a.trigger | b.trigger) & (b.minY < a.maxY) & (a.minY < b.maxY) &
-         ((a.meets & b.layerBit) != 0) & (a.root != b.root);
+  if (b.minY >= a.maxY || a.minY >= b.maxY) return false;
+  return (a.trigger || b.trigger) && (a.meets & b.layerBit) != 0 && a.root != b.root;
 }
 
 // `a` sweeps before `b`. The pair is new (enter), the same as last pass (stay), or one side
