@@ -35,6 +35,7 @@ Animator::~Animator() = default;
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   _controller = std::move(controller);
+  _controllerSerial = _controller ? _controller->Serial() : 0;
   _parameters.clear();
   _state = -1;
   _time = 0.0;
@@ -83,6 +84,9 @@ int Animator::ParameterIndex(const Key& key) const {
   if (!_controller) return -1;
   if (key._parameterOf != _controller->Serial()) {
     key._parameter = _controller->FindParameter(key._name);
+    key._parameterIsTrigger =
+        key._parameter >= 0 &&
+        _controller->GetParameter(key._parameter).type == ParameterType::Trigger;
     key._parameterOf = _controller->Serial();
   }
   return key._parameter;
@@ -108,17 +112,17 @@ void Animator::ResetTrigger(std::string_view name) {
   if (i >= 0) _parameters[i] = 0;
 }
 
-void Animator::SetBool(const Key& name, bool value) {
+void Animator::SetBoolSlow(const Key& name, bool value) {
   const int i = Parameter(ParameterIndex(name), name.Name(), false, "SetBool");
   if (i >= 0) _parameters[i] = value ? 1 : 0;
 }
 
-bool Animator::GetBool(const Key& name) const {
+bool Animator::GetBoolSlow(const Key& name) const {
   const int i = Parameter(ParameterIndex(name), name.Name(), false, "GetBool");
   return i >= 0 && _parameters[i] != 0;
 }
 
-void Animator::SetTrigger(const Key& name) {
+void Animator::SetTriggerSlow(const Key& name) {
   const int i = Parameter(ParameterIndex(name), name.Name(), true, "SetTrigger");
   if (i >= 0) _parameters[i] = 1;
 }

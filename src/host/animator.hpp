@@ -56,6 +56,7 @@ class Animator final : public AnimatedComponent {
     mutable int _state = -1;
     mutable std::uint64_t _parameterOf = 0;
     mutable int _parameter = -1;
+    mutable bool _parameterIsTrigger = false;
   };
 
   void Play(std::string_view stateName);
@@ -66,9 +67,25 @@ class Animator final : public AnimatedComponent {
   bool GetBool(std::string_view name) const;
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
-  void SetBool(const Key& name, bool value);
-  bool GetBool(const Key& name) const;
-  void SetTrigger(const Key& name);
+  // Inline while the key already knows this controller's layout; by name (and logged like the
+  // name forms) otherwise.
+  void SetBool(const Key& name, bool value) {
+    if (KnownParameter(name, false)) {
+      _parameters[name._parameter] = value ? 1 : 0;
+    } else {
+      SetBoolSlow(name, value);
+    }
+  }
+  bool GetBool(const Key& name) const {
+    return KnownParameter(name, false) ? _parameters[name._parameter] != 0 : GetBoolSlow(name);
+  }
+  void SetTrigger(const Key& name) {
+    if (KnownParameter(name, true)) {
+      _parameters[name._parameter] = 1;
+    } else {
+      SetTriggerSlow(name);
+    }
+  }
 
   // "" without a controller.
   std::string_view CurrentStateName() const;
@@ -95,6 +112,13 @@ class Animator final : public AnimatedComponent {
     double offset = 0.0;  // clip seconds from now
   };
 
+  bool KnownParameter(const Key& key, bool trigger) const {
+    return key._parameterOf == _controllerSerial && key._parameter >= 0 &&
+           key._parameterIsTrigger == trigger;
+  }
+  void SetBoolSlow(const Key& name, bool value);
+  bool GetBoolSlow(const Key& name) const;
+  void SetTriggerSlow(const Key& name);
   int StateIndex(const Key& key) const;
   int ParameterIndex(const Key& key) const;
   void PlayIndex(int index, std::string_view stateName);
@@ -112,6 +136,7 @@ class Animator final : public AnimatedComponent {
   void ShowFrame();
 
   std::shared_ptr<const AnimatorController> _controller;
+  std::uint64_t _controllerSerial = 0;  // the controller's Serial(); 0 without one
   ComponentHandle<SpriteRenderer> _renderer;  // the object's first sprite renderer, once found
   std::vector<std::uint8_t> _parameters;
   int _state = -1;

@@ -317,6 +317,18 @@ TEST_F(AnimatorTest, KeysFindTheirStateOrParameterInWhicheverControllerTheAnimat
   EXPECT_FALSE(zombie.GetBool(died));
   ASSERT_EQ(log.lines.size(), before + 2);
   EXPECT_NE(log.lines.back().text.find("parameter 'Died' does not exist"), std::string::npos);
+
+  // A key found once still refuses the other kind of parameter, every time.
+  static const Animator::Key attack{"Attack"};
+  Animator& fresh = MakeZombie();
+  fresh.SetTrigger(attack);
+  fresh.SetBool(attack, true);
+  fresh.SetTrigger(walk);
+  EXPECT_FALSE(fresh.GetBool(attack));
+  ASSERT_EQ(log.lines.size(), before + 5);
+  EXPECT_NE(log.lines.back().text.find("'Attack' is not a bool"), std::string::npos);
+  fresh.Advance(0.01f);
+  EXPECT_EQ(fresh.CurrentStateName(), "Attack");
 }
 
 // Callbacks may replace the animator's controller (and so free the one being played): the step
