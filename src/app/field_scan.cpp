@@ -64,7 +64,8 @@ void FieldScan::PlanObject(const SceneObject& object) {
   for (int i = 0; i < count; ++i) {
     Component& c = *object.GetComponentAt(i);
     const Kinds& kinds = KindsOf(c);
-    if (kinds.Any()) _plan.push_back({.object = &object, .componentCount = count, .component = &c, .kinds = kinds});
+    if (!kinds.Any()) continue;
+    _plan.push_back({.object = &object, .componentCount = count, .component = &c, .kinds = kinds});
   }
   for (int i = 0; i < object.ChildCount(); ++i) PlanObject(*object.GetChild(i));
 }

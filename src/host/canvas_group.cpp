@@ -12,7 +12,9 @@ std::vector<const SceneObject*>& CanvasGroup::Owners() {
   return owners;
 }
 
-CanvasGroup::CanvasGroup() { Owners().push_back(&Object()); }
+CanvasGroup::CanvasGroup() {
+  Owners().push_back(&Object());
+}
 
 CanvasGroup::~CanvasGroup() {
   std::vector<const SceneObject*>& owners = Owners();
