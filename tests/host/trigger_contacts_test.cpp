@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -495,6 +496,54 @@ TEST_F(TriggerTest, PairsThatSwapPlacesWhileTouchingOnlyStay) {
     for (const std::string& line : lines) {
       ASSERT_NE(line.find(".Stay("), std::string::npos) << line << " in frame " << frame;
     }
+  }
+}
+
+// Every change that moves a shape (its own sizes, or any placement up its chain) shows in the
+// very next pass.
+TEST_F(TriggerTest, EveryChangeOfSizeOrPlacementReachesTheNextPass) {
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject& holder, SceneObject& child)> change;
+  };
+  const Case cases[] = {
+      {"box size", [](SceneObject&, SceneObject& c) { c.GetComponent<BoxCollider2D>()->SetSize({0.1f, 0.1f}); }},
+      {"offset", [](SceneObject&, SceneObject& c) { c.GetComponent<Collider2D>()->SetOffset({5, 0}); }},
+      {"circle radius", [](SceneObject&, SceneObject& c) { c.GetComponent<CircleCollider2D>()->SetRadius(0.05f); }},
+      {"parent moved", [](SceneObject& h, SceneObject&) { h.SetPosition({4, 0}); }},
+      {"parent scaled", [](SceneObject& h, SceneObject&) { h.SetLocalScale({0.1f, 0.1f, 1}); }},
+      {"parent turned", [](SceneObject& h, SceneObject&) { h.SetLocalEulerAngles({0, 0, 90}); }},
+      {"moved to another parent", [this](SceneObject&, SceneObject& c) {
+         c.SetParent(&engine.CreateObject("far away"), false);
+         c.Parent()->SetPosition({-6, 0});
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    SceneObject& target = Box("target", {1.2f, 0}, false);  // from 0.7 to 1.7
+    SceneObject& holder = engine.CreateObject("holder");
+    SceneObject& child = holder.CreateChild("child");
+    child.SetLocalPosition({0.3f, 0});
+    Collider2D* collider = nullptr;
+    if (std::string(test.name) == "circle radius") {
+      collider = &child.AddComponent<CircleCollider2D>(
+          CircleCollider2D::Settings{.radius = 0.5f, .isTrigger = true});
+    } else {
+      collider = &child.AddComponent<BoxCollider2D>(
+          BoxCollider2D::Settings{.size = {1, 1}, .isTrigger = true});
+    }
+    Collider2D& other = *target.GetComponent<Collider2D>();
+    runner.Step();
+    runner.Step();
+    ASSERT_TRUE(physics.IsTouching(*collider, other));
+    test.change(holder, child);
+    runner.Step();
+    EXPECT_FALSE(physics.IsTouching(*collider, other));
+    EXPECT_FALSE(ColliderShape2D::Overlap(collider->WorldShape(), other.WorldShape()));
+    target.Destroy();
+    holder.Destroy();
+    runner.Step();
+    Take();
   }
 }
 
