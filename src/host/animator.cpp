@@ -147,9 +147,8 @@ SpriteId Animator::CurrentSprite() const {
   if (count == 0) return kNoSprite;
   const double length = state.source.length;
   if (length <= 0.0) return state.frames.back();
-  double t = state.source.loop ? WrapToPeriod(_time, length) : std::min(_time, length);
-  const int index = std::clamp(static_cast<int>(t / length * count), 0, count - 1);
-  return state.frames[index];
+  const double t = state.source.loop ? WrapToPeriod(_time, length) : std::min(_time, length);
+  return state.frames[state.FrameIndex(t)];
 }
 
 void Animator::Play(std::string_view stateName) {

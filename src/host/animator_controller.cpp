@@ -1,7 +1,9 @@
 #include "host/animator_controller.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace hs {
 
@@ -9,11 +11,31 @@ namespace {
 
 Error Fail(std::string message) { return Error{"Animator controller: " + std::move(message)}; }
 
+// The first clip time in [0, length] at which the frame index reaches `frame`: a binary search
+// over the bit patterns of non-negative doubles, which sort like their values.
+double FrameStart(int frame, double length, int count) {
+  std::uint64_t lo = 0;                                 // index below `frame`
+  std::uint64_t hi = std::bit_cast<std::uint64_t>(length);  // index at `frame` or above
+  while (hi - lo > 1) {
+    const std::uint64_t mid = lo + (hi - lo) / 2;
+    if (AnimatorController::FrameIndexAt(std::bit_cast<double>(mid), length, count) >= frame) {
+      hi = mid;
+    } else {
+      lo = mid;
+    }
+  }
+  return std::bit_cast<double>(hi);
+}
+
 }  // namespace
 
 std::uint64_t AnimatorController::NextSerial() {
   static std::uint64_t last = 0;
   return ++last;
+}
+
+int AnimatorController::FrameIndexAt(double clipTime, double length, int count) {
+  return std::clamp(static_cast<int>(clipTime / length * count), 0, count - 1);
 }
 
 int AnimatorController::FindState(std::string_view name) const {
@@ -83,6 +105,10 @@ Result<std::shared_ptr<const AnimatorController>> AnimatorController::Build(
     std::stable_sort(s.events.begin(), s.events.end(),
                      [](const Event& a, const Event& b) { return a.time < b.time; });
     if (s.length == 0.0f) s.loop = false;  // a zero-length clip is a single moment
+    const int count = static_cast<int>(r.frames.size());
+    for (int frame = 1; s.length > 0.0f && frame < count; ++frame) {
+      r.frameStarts.push_back(FrameStart(frame, s.length, count));
+    }
     r.source = std::move(s);
     c._states.push_back(std::move(r));
   }

@@ -114,7 +114,22 @@ class AnimatorController {
     State source;                   // events sorted by time
     std::vector<SpriteId> frames;   // resolved from source.frames
     std::vector<int> transitions;   // indices of transitions from this state
+    // frameStarts[k - 1]: the first clip time at which FrameIndexAt reaches frame k (k >= 1).
+    // FrameIndexAt only grows with the time, so these few comparisons give its answer exactly,
+    // without its division.
+    std::vector<double> frameStarts;
+
+    // The frame shown `clipTime` seconds into the clip (0 <= clipTime <= length, length > 0).
+    int FrameIndex(double clipTime) const {
+      int index = 0;
+      const int starts = static_cast<int>(frameStarts.size());
+      while (index < starts && clipTime >= frameStarts[index]) ++index;
+      return index;
+    }
   };
+
+  // Frames spread evenly over a clip: the frame at `clipTime` of `count` over `length` seconds.
+  static int FrameIndexAt(double clipTime, double length, int count);
 
   // Checks names and numbers and looks the frames up in `sprites`; an error names the problem.
   static Result<std::shared_ptr<const AnimatorController>> Build(

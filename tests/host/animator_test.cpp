@@ -1,5 +1,8 @@
+#include <cmath>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine_fixture.hpp"
 #include "host/animation_system.hpp"
@@ -230,6 +233,43 @@ TEST_F(AnimatorTest, SpriteFramesAreSpreadOverTheClip) {
   a.Play("Hold");
   a.Advance(5.0f);
   EXPECT_EQ(a.CurrentSprite(), f1);  // a finished clip holds its last frame
+}
+
+// The frame starts a controller keeps give the frame the even spread gives, at every time of
+// the clip: next to each start, and anywhere between.
+TEST(AnimatorFrames, TheKeptFrameStartsGiveTheEvenSpreadsFrameAtEveryClipTime) {
+  SpriteLibrary sprites;
+  std::vector<std::string> names;
+  for (int i = 0; i < 8; ++i) {
+    names.push_back("spread_" + std::to_string(i));
+    sprites.Add({.name = names.back(), .width = 1, .height = 1, .rgba = {0}});
+  }
+  std::mt19937_64 random(7);
+  for (float length : {0.6f, 0.36f, 0.8f, 1.0f / 6.0f, 0.01f, 3.0f, 1.0e-30f}) {
+    for (int count = 1; count <= 8; ++count) {
+      auto built = AnimatorController::Build(
+          {.states = {{.name = "Clip",
+                       .length = length,
+                       .frames = std::vector<std::string>(names.begin(), names.begin() + count)}}},
+          sprites);
+      ASSERT_TRUE(built.IsOk()) << built.Message();
+      const AnimatorController::ResolvedState& state = built.Value()->GetState(0);
+      const double l = length;
+      auto check = [&](double t) {
+        ASSERT_EQ(state.FrameIndex(t), AnimatorController::FrameIndexAt(t, l, count))
+            << "t " << t << " of " << l << " over " << count;
+      };
+      check(0.0);
+      check(l);
+      for (double start : state.frameStarts) {
+        check(start);
+        check(std::nextafter(start, 0.0));
+        check(std::nextafter(start, l));
+      }
+      std::uniform_real_distribution<double> within(0.0, l);
+      for (int i = 0; i < 2000; ++i) check(within(random));
+    }
+  }
 }
 
 TEST_F(AnimatorTest, EachStepShowsTheFrameOnTheObjectsSpriteRenderer) {
