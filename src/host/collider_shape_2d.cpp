@@ -76,11 +76,6 @@ ColliderShape2D ColliderShape2D::Circle(Vector2 center, float radius) {
   return s;
 }
 
-bool ColliderShape2D::IsFinite() const {
-  return std::isfinite(boundsMin.x) && std::isfinite(boundsMin.y) &&
-         std::isfinite(boundsMax.x) && std::isfinite(boundsMax.y);
-}
-
 bool ColliderShape2D::Overlap(const ColliderShape2D& a, const ColliderShape2D& b) {
   if (a.boundsMax.x <= b.boundsMin.x || b.boundsMax.x <= a.boundsMin.x ||
       a.boundsMax.y <= b.boundsMin.y || b.boundsMax.y <= a.boundsMin.y) {

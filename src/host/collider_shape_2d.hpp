@@ -28,7 +28,10 @@ struct ColliderShape2D {
   static ColliderShape2D Circle(Vector2 center, float radius);
 
   // False when a coordinate is NaN or infinite (such a shape takes part in nothing).
-  bool IsFinite() const;
+  bool IsFinite() const {
+    return std::isfinite(boundsMin.x) && std::isfinite(boundsMin.y) &&
+           std::isfinite(boundsMax.x) && std::isfinite(boundsMax.y);
+  }
   static bool Overlap(const ColliderShape2D& a, const ColliderShape2D& b);
 
   // A box whose turn is none: its bounds are its outline.
