@@ -14,7 +14,7 @@ Error Fail(std::string message) { return Error{"Animator controller: " + std::mo
 // The first clip time in [0, length] at which the frame index reaches `frame`: a binary search
 // over the bit patterns of non-negative doubles, which sort like their values.
 double FrameStart(int frame, double length, int count) {
-  std::uint64_t lo = 0;                                 // index below `frame`
+  std::uint64_t lo = 0;                                     // index below `frame`
   std::uint64_t hi = std::bit_cast<std::uint64_t>(length);  // index at `frame` or above
   while (hi - lo > 1) {
     const std::uint64_t mid = lo + (hi - lo) / 2;

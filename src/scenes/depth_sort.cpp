@@ -18,8 +18,22 @@ void DepthSort::Awake() {
   Update();
 }
 
+namespace {
+
+// std::lround of a float, inline for the heights of the field: the float, its half and their
+// sum are exact in a double below 2^29, so truncating the sum rounds halves away from zero as
+// lround does. Anything else goes to lround itself.
+long RoundHalfAway(float value) {
+  constexpr float kExactBelow = 536870912.0f;  // 2^29
+  if (!(std::abs(value) < kExactBelow)) return std::lround(value);
+  const double v = value;
+  return static_cast<long>(v + std::copysign(0.5, v));
+}
+
+}  // namespace
+
 int DepthSort::OrderFor(float y) {
-  return -static_cast<int>(std::lround(y * kStepsPerUnit)) * kSpread;
+  return -static_cast<int>(RoundHalfAway(y * kStepsPerUnit)) * kSpread;
 }
 
 void DepthSort::Update() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "host/engine.hpp"
 #include "host/sprite_renderer.hpp"
 #include "platform/headless/headless_runner.hpp"
@@ -36,6 +38,39 @@ TEST(DepthSort, TheLowerCharacterIsDrawnInFrontAndKeepsItsLayersInOrder) {
   front.SetPosition({0, 1.5f, 0});
   runner.Step();
   EXPECT_LT(hairs[0]->SortingOrder(), bodies[1]->SortingOrder());
+}
+
+// Heights round to orders as lround does: halves away from zero, the float next to a half to
+// its side, up to the highest order an int holds (where lround itself takes over).
+TEST(DepthSort, HeightsRoundToOrdersAsTheLibraryRounds) {
+  const float values[] = {0.0f,
+                          -0.0f,
+                          0.005f,
+                          -0.005f,
+                          0.015f,
+                          -0.025f,
+                          1.0f,
+                          -3.2f,
+                          12.345f,
+                          std::nextafter(0.005f, 0.0f),
+                          std::nextafter(0.005f, 1.0f),
+                          std::nextafter(-0.015f, 0.0f),
+                          5368709.0f,
+                          5368709.12f};
+  for (float y : values) {
+    const int expected =
+        -static_cast<int>(std::lround(y * DepthSort::kStepsPerUnit)) * DepthSort::kSpread;
+    EXPECT_EQ(DepthSort::OrderFor(y), expected) << y;
+  }
+  for (int step = -200000; step <= 200000; ++step) {
+    const float y = static_cast<float>(step) * 0.005f;  // every half-step between orders
+    for (float near : {std::nextafter(y, -1e9f), y, std::nextafter(y, 1e9f)}) {
+      ASSERT_EQ(
+          DepthSort::OrderFor(near),
+          -static_cast<int>(std::lround(near * DepthSort::kStepsPerUnit)) * DepthSort::kSpread)
+          << near;
+    }
+  }
 }
 
 }  // namespace
