@@ -165,6 +165,8 @@ void Physics2D::RunStage(Engine& /*engine*/) {
   Gather();
   FindPairs();
   CollectExits();
+  // The two lists trade places every pass: both grow together, so a new peak allocates once.
+  if (_contacts.capacity() < _found.capacity()) _contacts.reserve(_found.capacity());
   _contacts.swap(_found);
   _contactCount = static_cast<int>(_contacts.size());
   SortEvents();
@@ -263,7 +265,8 @@ void Physics2D::FindPairs() {
     _sides.push_back({p.collider, p.serial, p.activation, p.runBegin, p.runEnd, p.stayListener});
   }
   const std::size_t n = _sweep.size();
-  if (_candidates.size() < n) _candidates.resize(n);
+  // Sized with _sweep's capacity, so it grows only when _sweep does.
+  if (_candidates.size() < _sweep.capacity()) _candidates.resize(_sweep.capacity());
   std::uint32_t* candidates = _candidates.data();
   std::size_t nextTrigger = 0;  // the first of _triggers after i
   for (std::size_t i = 0; i < n; ++i) {
