@@ -13,6 +13,7 @@
 #include "host/engine.hpp"
 #include "host/image.hpp"
 #include "host/log_stream.hpp"
+#include "host/physics_2d.hpp"
 #include "host/rect_transform.hpp"
 #include "host/sprite.hpp"
 #include "host/sprite_renderer.hpp"
@@ -101,6 +102,10 @@ Prefab GamePrefabs::Zombie(const ZombiePrefabSettings& settings) {
     AddSprite(body, "zombie_idle_0", kActorLayer, 1);
     body.AddComponent<Animator>(ZombieAnimator::Shared());
     SceneObject& weapon = root.CreateChild("Weapon");
+    weapon.SetLayer(hs::Zombie::kWeaponLayer);
+    if (Physics2D* physics = Physics2D::Of(engine)) {
+      physics->IgnoreLayerCollision(hs::Zombie::kWeaponLayer, hs::Zombie::kWeaponLayer);
+    }
     weapon.AddComponent<Attack>(false);
     weapon.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{
         .offset = settings.weaponOffset, .size = settings.weaponSize, .isTrigger = true});

@@ -64,6 +64,9 @@ class Zombie : public Component, public IDamagable {
   static constexpr float kRestTimer = 4.0f;       // attack timer after set-up and after a strike
   static constexpr float kSetUpHealth = 60.0f;
   static constexpr float kPoolHealth = 100.0f;  // health of a zombie waiting in its pool
+  // The contact layer of zombie weapons. Two weapons never meet: a weapon only hurts what can
+  // be damaged, and a weapon cannot, so their contacts would be bookkeeping without effect.
+  static constexpr int kWeaponLayer = 5;
   static constexpr float kPoolDelay = 3.0f;     // seconds; pooled on the frame it is below 1
   static constexpr Vector3 kOutOfSight{-100.0f, 0.0f, 0.0f};
 
