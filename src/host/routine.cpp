@@ -1,8 +1,63 @@
 #include "host/routine.hpp"
 
+#include <array>
+#include <mutex>
+#include <new>
+
 #include "host/routine_scheduler.hpp"
 
 namespace hs {
+
+namespace {
+
+constexpr std::size_t kFrameClass = 64;     // bytes per size class
+constexpr std::size_t kPooledClasses = 16;  // frames up to 1 KiB are pooled
+
+// Freed frames, a singly linked list per size class threaded through the blocks themselves.
+// Blocks are never given back: the pool holds at most the most routines alive at one time.
+struct FramePool {
+  struct Block {
+    Block* next;
+  };
+  std::mutex lock;
+  std::array<Block*, kPooledClasses> free{};
+};
+
+// Never destroyed, so a routine freed during static destruction still finds its pool.
+FramePool& Pool() {
+  static FramePool* pool = new FramePool;
+  return *pool;
+}
+
+std::size_t ClassOf(std::size_t size) { return (size + kFrameClass - 1) / kFrameClass; }
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  const std::size_t sizeClass = ClassOf(size);
+  if (sizeClass == 0 || sizeClass > kPooledClasses) return ::operator new(size);
+  FramePool& pool = Pool();
+  {
+    std::lock_guard<std::mutex> guard(pool.lock);
+    if (FramePool::Block* block = pool.free[sizeClass - 1]) {
+      pool.free[sizeClass - 1] = block->next;
+      return block;
+    }
+  }
+  return ::operator new(sizeClass * kFrameClass);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t sizeClass = ClassOf(size);
+  if (sizeClass == 0 || sizeClass > kPooledClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  FramePool& pool = Pool();
+  std::lock_guard<std::mutex> guard(pool.lock);
+  auto* block = ::new (frame) FramePool::Block{pool.free[sizeClass - 1]};
+  pool.free[sizeClass - 1] = block;
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
   if (this != &other) {

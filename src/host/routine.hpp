@@ -104,6 +104,12 @@ struct Routine::promise_type {
   RoutineHandle child;
   std::exception_ptr error;
 
+  // Routine frames come from a pool of blocks kept for reuse (in size classes of 64 bytes up
+  // to 1 KiB; larger frames go to the heap), so starting a routine allocates nothing once a
+  // frame of its size class has been freed before.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
+
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }
