@@ -25,7 +25,12 @@ float Sanitised(float seconds) { return std::isfinite(seconds) && seconds > 0.0f
 
 }  // namespace
 
-Tween::Tween(TweenManager& manager, Random& random) : _manager(manager), _random(random) {}
+// Room for a typical sequence (a flash is three steps), so a pooled tween that becomes a
+// sequence does not grow its lists in the middle of play.
+Tween::Tween(TweenManager& manager, Random& random) : _manager(manager), _random(random) {
+  _steps.reserve(kReservedSteps);
+  _events.reserve(2 * kReservedSteps);
+}
 
 void Tween::Activate(HandleId id, Kind kind, std::int64_t bornFrame) {
   _handle = id;

@@ -197,6 +197,7 @@ class Tween {
   float _stepStart = 0.0f;  // on the parent's timeline, own delay included
 
   // As a sequence.
+  static constexpr std::size_t kReservedSteps = 4;
   std::vector<Tween*> _steps;
   std::vector<Event> _events;
   std::size_t _nextEvent = 0;

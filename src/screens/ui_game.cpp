@@ -128,7 +128,9 @@ void UIGame::UpdateMissionInfo() {
     const MissionType completed = _lineMissionType.value_or(
         *MissionTypeFromIndex(std::max(0, ToIndex(missions->CurrentMissionType()) - 1)));
     const MissionData* entry = CatalogueEntry(completed);
-    if (content != nullptr) content->SetText(entry != nullptr ? entry->Content : "");
+    if (content != nullptr) {
+      content->SetText(entry != nullptr ? std::string_view(entry->Content) : std::string_view());
+    }
     ClearCounterLabels();
     ShowCompleteLabel(true);
     return;

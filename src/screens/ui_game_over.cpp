@@ -30,6 +30,8 @@ void UIGameOver::Display(bool displayUIBackground) {
   if (AudioController* audio = AudioController::Instance) audio->SetAudioToNormalValue();
   if (game != nullptr) game->IncrementGameOverCounter();
 
+  // Room for the list and the new score at once, so later game overs never grow it.
+  data.GameOverScoreList.reserve(static_cast<std::size_t>(kScoreListLength) + 1);
   data.GameOverScoreList.insert(data.GameOverScoreList.begin(), data.Score);
   if (data.GameOverScoreList.size() > static_cast<std::size_t>(kScoreListLength)) {
     data.GameOverScoreList.resize(static_cast<std::size_t>(kScoreListLength));
