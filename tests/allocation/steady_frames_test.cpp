@@ -2,16 +2,10 @@
 // by the autoplayer (steering, sword, fire, the continue offer, play again: the same every time
 // for the same seed), its trace written, counted over 10,000 frames after a warm-up that has
 // been through every screen of a run once. Global operator new is counted by
-// bench/allocation_counter.cpp. Frames that save the record (every coin picked up) are steady
-// frames like any other.
-//
-// Four kinds of frame are events rather than steady state, and are counted and reported apart,
-// because they still allocate: a frame that shows or hides a screen (screens build their texts
-// and tweens as they open), a frame in which a mission completes (the HUD's mission line takes
-// the next mission's text, longer than any before, and flashes with more tweens at once than
-// ever), a frame in which a pool grows, and a frame that brings more zombies, coins and bullets
-// onto the field than any frame before (lists sized by what they held, such as the draw list
-// and the children of the world's object, may grow then, once; pools and lists never shrink).
+// bench/allocation_counter.cpp. Every counted frame must allocate nothing, the eventful ones
+// included: frames that save the record (every coin picked up), show or hide a screen, complete
+// a mission, grow a pool or bring more onto the field than ever before. The report breaks the
+// frames down by those kinds, so a failure says which kind of frame allocated.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -58,7 +52,7 @@ TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
     int frame;
     std::uint64_t allocations;
   };
-  std::vector<Costly> costly;  // steady frames that allocated
+  std::vector<Costly> costly;  // frames that allocated
   costly.reserve(kCountedFrames);
   std::vector<GameProbe::PoolSize> pools;
   pools.reserve(16);
@@ -101,6 +95,7 @@ TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
   int saveFrames = 0;  // steady frames that saved the record
   int growthFrames = 0;
   int peakFrames = 0;
+  std::uint64_t all = 0;
   int objectsBefore = poolObjects();
   for (int i = 0; i < kCountedFrames; ++i) {
     const int savesBefore = game.Port().Saves();
@@ -112,6 +107,8 @@ TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
     const int fieldNow = onField();
     const auto screensNow = screens();
     const auto missionNow = mission();
+    if (used > 0) costly.push_back({game.Frame(), used});
+    all += used;
     if (screensNow != screensBefore) {
       ++screenFrames;
       inScreenFrames += used;
@@ -127,7 +124,6 @@ TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
     } else {
       steady += used;
       if (game.Port().Saves() != savesBefore) ++saveFrames;
-      if (used > 0) costly.push_back({game.Frame(), used});
     }
     objectsBefore = objectsNow;
     screensBefore = screensNow;
@@ -151,7 +147,7 @@ TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
     where += " frame " + std::to_string(costly[i].frame) + ": " +
              std::to_string(costly[i].allocations) + ";";
   }
-  EXPECT_EQ(steady, 0u) << costly.size() << " steady frames allocated, first ones:" << where;
+  EXPECT_EQ(all, 0u) << costly.size() << " frames allocated, first ones:" << where;
   ASSERT_TRUE(game.Finish());
 }
 
