@@ -28,14 +28,6 @@ void DrawList::Clear() {
   _arena.clear();
 }
 
-void DrawList::AddSprite(const WorldSprite& sprite) {
-  _worldItems.push_back({.kind = WorldItemKind::Sprite,
-                         .index = static_cast<std::uint32_t>(_sprites.size()),
-                         .sortingLayer = sprite.sortingLayer,
-                         .orderInLayer = sprite.orderInLayer});
-  _sprites.push_back(sprite);
-}
-
 void DrawList::AddWorldText(const WorldTextStyle& style, const TextLayoutStyle& layout,
                             std::span<const RichTextRun> runs) {
   const std::uint32_t first = AppendRuns(runs);
@@ -48,14 +40,6 @@ void DrawList::AddWorldText(const WorldTextStyle& style, const TextLayoutStyle& 
                          .firstRun = first,
                          .runCount = static_cast<std::uint32_t>(runs.size())});
   _worldTextStyles.push_back(style);
-}
-
-void DrawList::AddImage(const CanvasImage& image) {
-  const std::int16_t clip = _clipStack.empty() ? kNoClip : _clipStack.back();
-  _canvasItems.push_back({.kind = CanvasItemKind::Image,
-                          .index = static_cast<std::uint32_t>(_images.size()),
-                          .clip = clip});
-  _images.push_back(image);
 }
 
 void DrawList::AddSolidRect(DrawRect rect, Color color) {

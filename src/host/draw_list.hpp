@@ -176,16 +176,34 @@ class DrawList {
   // buffer's capacity.
   void Clear();
 
-  void AddSprite(const WorldSprite& sprite);
+  void AddSprite(const WorldSprite& sprite) {
+    const WorldSprite copy = sprite;  // `sprite` may be one of ours, moved by the append
+    NewSprite(copy.sortingLayer, copy.orderInLayer) = copy;
+  }
+  // Appends a default sprite with these sort keys for the caller to fill in place (cheaper
+  // than building one aside and copying it); the keys must not be changed afterwards.
+  inline WorldSprite& NewSprite(std::int16_t sortingLayer, std::int16_t orderInLayer);
   // Copies the runs' text into the arena.
   void AddWorldText(const WorldTextStyle& style, const TextLayoutStyle& layout,
                     std::span<const RichTextRun> runs);
 
-  void AddImage(const CanvasImage& image);
+  void AddImage(const CanvasImage& image) {
+    const CanvasImage copy = image;  // `image` may be one of ours, moved by the append
+    NewImage() = copy;
+  }
+  // Appends a default image under the current clip for the caller to fill in place.
+  inline CanvasImage& NewImage();
   void AddSolidRect(DrawRect rect, Color color);
   // Copies the runs' text into the arena. Returns the label's index in Texts().
   std::uint32_t AddText(DrawRect rect, const TextLayoutStyle& layout,
                         std::span<const RichTextRun> runs);
+
+  // The runs of canvas label `label` (as AddText returned it), for the caller to adjust their
+  // colour and size in place; valid until the next Add.
+  std::span<TextRun> EditRuns(std::uint32_t label) {
+    const TextLabel& text = _texts[label];
+    return std::span<TextRun>(_runs).subspan(text.firstRun, text.runCount);
+  }
 
   // Canvas items added until the matching PopClip are drawn only inside `rect` (screen pixels)
   // intersected with any enclosing clip. Pushes nest; unbalanced pops are ignored.
@@ -225,5 +243,24 @@ class DrawList {
   std::vector<std::int16_t> _clipStack;
   std::string _arena;
 };
+
+WorldSprite& DrawList::NewSprite(std::int16_t sortingLayer, std::int16_t orderInLayer) {
+  _worldItems.push_back({.kind = WorldItemKind::Sprite,
+                         .index = static_cast<std::uint32_t>(_sprites.size()),
+                         .sortingLayer = sortingLayer,
+                         .orderInLayer = orderInLayer});
+  WorldSprite& sprite = _sprites.emplace_back();
+  sprite.sortingLayer = sortingLayer;
+  sprite.orderInLayer = orderInLayer;
+  return sprite;
+}
+
+CanvasImage& DrawList::NewImage() {
+  const std::int16_t clip = _clipStack.empty() ? kNoClip : _clipStack.back();
+  _canvasItems.push_back({.kind = CanvasItemKind::Image,
+                          .index = static_cast<std::uint32_t>(_images.size()),
+                          .clip = clip});
+  return _images.emplace_back();
+}
 
 }  // namespace hs

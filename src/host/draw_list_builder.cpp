@@ -9,6 +9,7 @@
 #include "host/scene_object.hpp"
 #include "host/screen.hpp"
 #include "host/sprite.hpp"
+#include "host/sprite_renderer.hpp"
 #include "host/world_drawable.hpp"
 
 namespace hs {
@@ -182,6 +183,11 @@ void DrawListBuilder::DrawWorldComponent(Component& c, const Kinds& kinds, std::
     _found.push_back({.canvas = At<Canvas>(c, kinds.canvas), .node = node});
   }
   if (kinds.drawable == Kinds::kNot || !c.IsActiveAndEnabled()) return;
+  if (kinds.spriteRenderer) {
+    const auto& renderer = static_cast<const SpriteRenderer&>(c);
+    Engine::Guarded(c, "DrawWorld", [&] { renderer.SpriteRenderer::DrawWorld(_list, _sprites); });
+    return;
+  }
   const auto* drawable = At<const IWorldDrawable>(c, kinds.drawable);
   Engine::Guarded(c, "DrawWorld", [&] { drawable->DrawWorld(_list, _sprites); });
 }
@@ -252,7 +258,8 @@ DrawListBuilder::Kinds DrawListBuilder::AddKinds(const Component& component, std
                       .kinds = {.drawable = OffsetTo<IWorldDrawable>(component),
                                 .graphic = OffsetTo<Graphic>(component),
                                 .group = OffsetTo<CanvasGroup>(component),
-                                .canvas = OffsetTo<Canvas>(component)}};
+                                .canvas = OffsetTo<Canvas>(component),
+                                .spriteRenderer = *type == typeid(SpriteRenderer)}};
   return _kindSlots[slot].kinds;
 }
 

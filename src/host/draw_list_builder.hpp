@@ -76,6 +76,9 @@ class DrawListBuilder : public IFrameStage {
     std::ptrdiff_t graphic = kNot;
     std::ptrdiff_t group = kNot;
     std::ptrdiff_t canvas = kNot;
+    // The class is SpriteRenderer itself (no subclass), drawn by a direct call: the bulk of
+    // the world pass.
+    bool spriteRenderer = false;
   };
   // One slot of the open-addressed class table; `type` null marks a free slot.
   struct KindSlot {

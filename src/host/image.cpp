@@ -20,13 +20,16 @@ void Image::Emit(DrawList& list, float groupAlpha) const {
   if (!Place(place)) return;
   const Color color = DrawColor(groupAlpha);
   if (color.a <= 0.0f) return;
-  CanvasImage item{.sprite = _sprite,
-                   .rect = place.rect,
-                   .color = color,
-                   .pixelScale = place.scale.y / _pixelsPerUnitMultiplier,
-                   .rotation = place.rotation,
-                   .pivot = place.pivot,
-                   .preserveAspect = _preserveAspect};
+  if (_type == Type::Filled && _fillAmount <= 0.0f) return;
+  // Filled in place: an image built aside and copied costs more than the rest of this call.
+  CanvasImage& item = list.NewImage();
+  item.sprite = _sprite;
+  item.rect = place.rect;
+  item.color = color;
+  item.pixelScale = place.scale.y / _pixelsPerUnitMultiplier;
+  item.rotation = place.rotation;
+  item.pivot = place.pivot;
+  item.preserveAspect = _preserveAspect;
   switch (_type) {
     case Type::Simple:
       item.mode = ImageMode::Simple;
@@ -38,7 +41,6 @@ void Image::Emit(DrawList& list, float groupAlpha) const {
       item.mode = ImageMode::Tiled;
       break;
     case Type::Filled:
-      if (_fillAmount <= 0.0f) return;
       item.mode = ImageMode::Simple;
       item.fill.amount = _fillAmount;
       item.fill.origin = _fillOrigin;
@@ -48,7 +50,6 @@ void Image::Emit(DrawList& list, float groupAlpha) const {
                                                                : hs::FillMethod::Radial360;
       break;
   }
-  list.AddImage(item);
 }
 
 }  // namespace hs

@@ -39,27 +39,31 @@ Vector2 SpriteRenderer::WorldSizeAt(Vector3 scale, const SpriteLibrary& sprites)
 }
 
 void SpriteRenderer::DrawWorld(DrawList& list, const SpriteLibrary& sprites) const {
-  const Vector3 scale = Object().LossyScale();
+  const SceneObject& object = Object();
+  const Vector3 scale = object.LossyScale();
   const Vector2 size = WorldSizeAt(scale, sprites);
   if (!(size.x > 0.0f && size.y > 0.0f) || _color.a <= 0.0f) return;
-  WorldSprite item{.sprite = _sprite,
-                   .position = Object().Position().XY(),
-                   .size = size,
-                   .rotation = WorldRotationZ(Object()),
-                   .tint = _color,
-                   .flipX = _flipX != (scale.x < 0.0f),
-                   .flipY = _flipY != (scale.y < 0.0f),
-                   .sortingLayer = ToInt16(_sortingLayer),
-                   .orderInLayer = ToInt16(_sortingOrder)};
+  float pixelsPerUnit = 0.0f;
+  ImageMode mode = ImageMode::Simple;
   if (_drawMode != DrawMode::Simple) {
-    item.mode = _drawMode == DrawMode::Sliced ? ImageMode::Sliced : ImageMode::Tiled;
+    mode = _drawMode == DrawMode::Sliced ? ImageMode::Sliced : ImageMode::Tiled;
     const SpriteImage* image = sprites.Get(_sprite);
     const float s = std::fabs(scale.y);
     if (image != nullptr && image->pixelsPerUnit > 0.0f && s > 0.0f) {
-      item.pixelsPerUnit = image->pixelsPerUnit / s;
+      pixelsPerUnit = image->pixelsPerUnit / s;
     }
   }
-  list.AddSprite(item);
+  // Filled in place: a sprite built aside and copied costs more than the rest of this call.
+  WorldSprite& item = list.NewSprite(ToInt16(_sortingLayer), ToInt16(_sortingOrder));
+  item.sprite = _sprite;
+  item.position = object.Position().XY();
+  item.size = size;
+  item.rotation = WorldRotationZ(object);
+  item.tint = _color;
+  item.flipX = _flipX != (scale.x < 0.0f);
+  item.flipY = _flipY != (scale.y < 0.0f);
+  item.mode = mode;
+  item.pixelsPerUnit = pixelsPerUnit;
 }
 
 }  // namespace hs

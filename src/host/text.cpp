@@ -25,13 +25,12 @@ void Text::Emit(DrawList& list, float groupAlpha) const {
     _parsedRich = _richText;
     _parsed = true;
   }
-  _drawRuns.assign(_runs.begin(), _runs.end());
-  for (RichTextRun& run : _drawRuns) {
+  const std::uint32_t label = list.AddText(place.rect, _layout, _runs);
+  for (TextRun& run : list.EditRuns(label)) {
     run.color = {run.color.r * tint.r, run.color.g * tint.g, run.color.b * tint.b,
                  run.color.a * draw.a};
     run.size *= place.scale.y;
   }
-  list.AddText(place.rect, _layout, _drawRuns);
 }
 
 }  // namespace hs

@@ -46,9 +46,8 @@ class Text : public Graphic {
   bool _bold = false;
   bool _richText = true;
   // The runs of _text in the style they were parsed with, kept until the text or that style
-  // changes; _drawRuns is the frame's copy with tint, alpha and scale applied.
+  // changes; tint, alpha and scale are applied to the draw list's copy.
   mutable std::vector<RichTextRun> _runs;
-  mutable std::vector<RichTextRun> _drawRuns;
   mutable RichTextStyle _parsedStyle{};
   mutable bool _parsedRich = true;
   mutable bool _parsed = false;

@@ -53,5 +53,45 @@ TEST(DrawList, WorldItemsCarryTheirSortingKeysAndClearKeepsCapacity) {
   EXPECT_EQ(list.WorldItems().data(), before);
 }
 
+// Adding an item the list already holds must copy it before the buffer can move.
+TEST(DrawList, ReAddingOwnItemsSurvivesTheBufferGrowing) {
+  DrawList list;
+  list.AddSprite({.sprite = 7, .position = {1.5f, -2.0f}, .sortingLayer = 3});
+  list.AddImage({.sprite = 5, .rect = {1, 2, 3, 4}});
+  for (int i = 0; i < 100; ++i) {
+    list.AddSprite(list.Sprites()[0]);
+    list.AddImage(list.Images()[0]);
+  }
+  for (const WorldSprite& s : list.Sprites()) {
+    EXPECT_EQ(s.sprite, 7);
+    EXPECT_EQ(s.position.y, -2.0f);
+  }
+  for (const WorldItem& item : list.WorldItems()) EXPECT_EQ(item.sortingLayer, 3);
+  for (const CanvasImage& image : list.Images()) EXPECT_EQ(image.rect, (DrawRect{1, 2, 3, 4}));
+}
+
+TEST(DrawList, ItemsFilledInPlaceKeepTheirKeysAndEditedRunsStayInTheirLabel) {
+  DrawList list;
+  list.PushClip({0, 0, 10, 10});
+  list.NewImage().sprite = 9;
+  list.PopClip();
+  WorldSprite& sprite = list.NewSprite(4, -2);
+  EXPECT_EQ(sprite.sortingLayer, 4);
+  EXPECT_EQ(sprite.orderInLayer, -2);
+  EXPECT_EQ(list.WorldItems()[0].sortingLayer, 4);
+  EXPECT_EQ(list.WorldItems()[0].orderInLayer, -2);
+  EXPECT_EQ(list.Images()[0].sprite, 9);
+  EXPECT_EQ(list.CanvasItems()[0].clip, 0);
+
+  std::vector<RichTextRun> runs;
+  RichText::Parse("<b>a</b>b", {.size = 10}, runs);
+  const std::uint32_t first = list.AddText({}, {}, runs);
+  const std::uint32_t second = list.AddText({}, {}, runs);
+  for (TextRun& run : list.EditRuns(second)) run.size *= 2.0f;
+  ASSERT_EQ(list.EditRuns(second).size(), 2u);
+  for (const TextRun& run : list.RunsOf(list.Texts()[first])) EXPECT_EQ(run.size, 10.0f);
+  for (const TextRun& run : list.RunsOf(list.Texts()[second])) EXPECT_EQ(run.size, 20.0f);
+}
+
 }  // namespace
 }  // namespace hs
