@@ -117,7 +117,18 @@ void DrawListBuilder::RefreshPlan() {
   if (!_planStale && version == _planVersion) return;
   _nodes.clear();
   _items.clear();
+  _worldNodes.clear();
   for (int i = 0; i < _engine.RootCount(); ++i) PlanObject(*_engine.GetRoot(i));
+  for (std::uint32_t i = 0; i < _nodes.size(); ++i) {
+    const PlanNode& node = _nodes[i];
+    for (std::uint32_t k = 0; k < node.itemCount; ++k) {
+      const Kinds& kinds = _items[node.firstItem + k].kinds;
+      if (kinds.drawable != Kinds::kNot || kinds.canvas != Kinds::kNot) {
+        _worldNodes.push_back(i);
+        break;
+      }
+    }
+  }
   _planVersion = version;
   _planStale = false;
 }
@@ -148,25 +159,18 @@ bool DrawListBuilder::PlanObject(const SceneObject& object) {
 }
 
 void DrawListBuilder::DrawWorldObjects() {
-  const auto count = static_cast<std::uint32_t>(_nodes.size());
-  for (std::uint32_t i = 0; i < count;) {
+  for (const std::uint32_t i : _worldNodes) {
     const PlanNode& node = _nodes[i];
     const SceneObject& object = *node.object;
-    if (object.IsDestroyed() || !object.ActiveSelf()) {
-      i = node.end;
+    if (!object.ActiveInHierarchy()) continue;
+    if (!ItemsCurrent(node)) {
+      DrawWorldComponents(object, i);
       continue;
     }
-    if (node.itemCount > 0) {
-      if (ItemsCurrent(node)) {
-        for (std::uint32_t k = 0; k < node.itemCount; ++k) {
-          const PlanItem& item = _items[node.firstItem + k];
-          DrawWorldComponent(*item.component, item.kinds, i);
-        }
-      } else {
-        DrawWorldComponents(object, i);
-      }
+    for (std::uint32_t k = 0; k < node.itemCount; ++k) {
+      const PlanItem& item = _items[node.firstItem + k];
+      DrawWorldComponent(*item.component, item.kinds, i);
     }
-    ++i;
   }
 }
 

@@ -16,7 +16,10 @@
 // component the builder cares about or lie above one, and those components with their kinds.
 // Freeing a component does not move the version, so an object whose ComponentCount differs
 // from the plan's is walked component by component that frame and the plan made again for the
-// next. Activity, enabled flags and destruction marks are read live every frame, as before.
+// next (adding one moves it, so such an object gains no kind it did not have). Activity,
+// enabled flags and destruction marks are read live every frame. The world pass visits only
+// the nodes that carry a drawable or a canvas and skips those not active in the hierarchy,
+// which is what a walk skipping inactive and destroyed subtrees reaches.
 // DrawWorld and Emit must not change the hierarchy (they are const and add items only).
 //
 // Memory: the list, the plan and the scratch lists keep their capacity, so a warm frame with
@@ -138,6 +141,8 @@ class DrawListBuilder : public IFrameStage {
   std::vector<FoundCanvas> _found;
   std::vector<PlanNode> _nodes;
   std::vector<PlanItem> _items;
+  // The nodes with a world drawable or a canvas among their items, in hierarchy order.
+  std::vector<std::uint32_t> _worldNodes;
   std::uint64_t _planVersion = 0;
   bool _planStale = true;
   // Power-of-two sized, at most half full; grows once per new component class.

@@ -251,5 +251,42 @@ TEST_F(DrawListBuilderTest, AfterAnyChangeOfTheHierarchyTheListIsTheOneAFreshBui
   EXPECT_EQ(builder.List().Images().size(), 2u);
 }
 
+TEST_F(DrawListBuilderTest, SpritesAndCanvasesBelowAnInactiveOrDestroyedAncestorAreLeftOut) {
+  SceneObject& top = engine.CreateObject("Top");
+  SceneObject& middle = top.CreateChild("Middle");
+  SceneObject& deep = middle.CreateChild("Deep");
+  deep.AddComponent<SpriteRenderer>().SetSprite(coin);
+  SceneObject& other = engine.CreateObject("Other");
+  other.AddComponent<SpriteRenderer>().SetSprite(ring);
+  Canvas& canvas = MakeCanvas();
+  canvas.Object().SetParent(&middle);
+  MakeRect(canvas.Object(), "Panel", {}, {10, 10}).Object().AddComponent<Image>();
+  runner.Step();
+
+  struct Case {
+    const char* name;
+    std::function<void()> edit;
+    std::size_t sprites;
+    std::size_t images;
+  };
+  const Case cases[] = {
+      {"all active", [] {}, 2, 1},
+      {"the top deactivated", [&] { top.SetActive(false); }, 1, 0},
+      {"the middle off as well", [&] { middle.SetActive(false); }, 1, 0},
+      {"the top on, the middle still off", [&] { top.SetActive(true); }, 1, 0},
+      {"both on again", [&] { middle.SetActive(true); }, 2, 1},
+      {"the middle destroyed", [&] { middle.Destroy(); }, 1, 0},
+  };
+  for (const Case& c : cases) {
+    c.edit();
+    builder.Build();  // within the frame: a destroyed object is only marked yet
+    EXPECT_EQ(builder.List().Sprites().size(), c.sprites) << c.name;
+    EXPECT_EQ(builder.List().Images().size(), c.images) << c.name;
+    runner.Step();
+    EXPECT_EQ(builder.List().Sprites().size(), c.sprites) << c.name;
+  }
+  EXPECT_EQ(builder.List().Sprites()[0].sprite, ring);
+}
+
 }  // namespace
 }  // namespace hs
