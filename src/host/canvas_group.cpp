@@ -30,6 +30,7 @@ void CanvasGroup::SetAlpha(float alpha) {
 CanvasGroup::Effect CanvasGroup::EffectOn(const SceneObject& object) {
   Effect effect;
   const std::vector<const SceneObject*>& owners = Owners();
+  if (owners.empty()) return effect;
   for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
     if (std::find(owners.begin(), owners.end(), o) == owners.end()) continue;
     for (int i = 0; i < o->ComponentCount(); ++i) {

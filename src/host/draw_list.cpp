@@ -1,6 +1,7 @@
 #include "host/draw_list.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace hs {
 
@@ -73,15 +74,28 @@ void DrawList::PopClip() {
 
 std::uint32_t DrawList::AppendRuns(std::span<const RichTextRun> runs) {
   const auto first = static_cast<std::uint32_t>(_runs.size());
+  std::size_t bytes = 0;
+  for (const RichTextRun& run : runs) bytes += run.text.size() + 1;
+  // One resize for the label; every run's text is followed by its NUL. A run may show text
+  // of this very arena (a label added again), which the resize can move: it is read from the
+  // same place in the new buffer.
+  std::size_t offset = _arena.size();
+  const auto oldBegin = reinterpret_cast<std::uintptr_t>(_arena.data());
+  const std::uintptr_t oldEnd = oldBegin + offset;
+  _arena.resize(offset + bytes);
+  char* arena = _arena.data();
   for (const RichTextRun& run : runs) {
-    const auto offset = static_cast<std::uint32_t>(_arena.size());
-    _arena.append(run.text);
-    _arena.push_back('\0');
-    _runs.push_back({.textOffset = offset,
+    const char* source = run.text.data();
+    const auto at = reinterpret_cast<std::uintptr_t>(source);
+    if (at >= oldBegin && at < oldEnd) source = arena + (at - oldBegin);
+    if (!run.text.empty()) std::memcpy(arena + offset, source, run.text.size());
+    arena[offset + run.text.size()] = '\0';
+    _runs.push_back({.textOffset = static_cast<std::uint32_t>(offset),
                      .textLength = static_cast<std::uint32_t>(run.text.size()),
                      .color = run.color,
                      .size = run.size,
                      .bold = run.bold});
+    offset += run.text.size() + 1;
   }
   return first;
 }

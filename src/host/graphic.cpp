@@ -36,11 +36,6 @@ bool Graphic::Raycast(Vector2 screen) const {
   return _rect->ContainsScreenPoint(screen);
 }
 
-Color Graphic::DrawColor(float groupAlpha) const {
-  return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b,
-          _color.a * _tint.a * groupAlpha};
-}
-
 bool Graphic::Place(Placement& out) const {
   const DrawRect r = _rect->Rect();
   const Vector3 scale = Object().LossyScale();

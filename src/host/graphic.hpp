@@ -49,7 +49,10 @@ class Graphic : public Component {
  protected:
   explicit Graphic(bool raycastTarget);
   // Colour x tint, alpha x group alpha.
-  Color DrawColor(float groupAlpha) const;
+  Color DrawColor(float groupAlpha) const {
+    return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b,
+            _color.a * _tint.a * groupAlpha};
+  }
 
   // Where the rect lands on screen before rotation: the unrotated rect in screen pixels, the
   // pivot within it, the world rotation about z and the screen pixels per own unit (x, y).

@@ -70,6 +70,26 @@ TEST(DrawList, ReAddingOwnItemsSurvivesTheBufferGrowing) {
   for (const CanvasImage& image : list.Images()) EXPECT_EQ(image.rect, (DrawRect{1, 2, 3, 4}));
 }
 
+TEST(DrawList, ALabelAddedAgainFromTheListsOwnTextKeepsItsText) {
+  DrawList list;
+  std::vector<RichTextRun> runs;
+  RichText::Parse("<b>Score</b> 12", {.size = 24}, runs);
+  list.AddText({}, {}, runs);
+  for (int i = 0; i < 50; ++i) {
+    std::vector<RichTextRun> again;
+    for (const TextRun& run : list.RunsOf(list.Texts().back())) {
+      again.push_back({.text = list.TextOf(run), .color = run.color, .size = run.size});
+    }
+    list.AddText({}, {}, again);
+  }
+  for (const TextLabel& label : list.Texts()) {
+    const auto labelRuns = list.RunsOf(label);
+    ASSERT_EQ(labelRuns.size(), 2u);
+    EXPECT_EQ(list.TextOf(labelRuns[0]), "Score");
+    EXPECT_STREQ(list.TextOf(labelRuns[1]).data(), " 12");
+  }
+}
+
 TEST(DrawList, ItemsFilledInPlaceKeepTheirKeysAndEditedRunsStayInTheirLabel) {
   DrawList list;
   list.PushClip({0, 0, 10, 10});
