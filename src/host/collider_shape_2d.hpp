@@ -37,15 +37,16 @@ struct ColliderShape2D {
   // A box whose turn is none: its bounds are its outline.
   bool IsLevelBox() const { return kind == Kind::Box && cosAngle == 1.0f && sinAngle == 0.0f; }
   // Overlap of two finite level boxes, with the same result as Overlap (the separating-axis
-  // test on the two world axes, after the bounds), without its general work.
+  // test on the two world axes, after the bounds), without its general work. Every test is
+  // made, with no branch between them: the contact pass asks it of pairs that overlap about as
+  // often as not.
   static bool LevelBoxesOverlap(const ColliderShape2D& a, const ColliderShape2D& b) {
-    if (a.boundsMax.x <= b.boundsMin.x || b.boundsMax.x <= a.boundsMin.x ||
-        a.boundsMax.y <= b.boundsMin.y || b.boundsMax.y <= a.boundsMin.y) {
-      return false;
-    }
+    const bool bounds = (a.boundsMax.x > b.boundsMin.x) & (b.boundsMax.x > a.boundsMin.x) &
+                        (a.boundsMax.y > b.boundsMin.y) & (b.boundsMax.y > a.boundsMin.y);
     const Vector2 d = b.center - a.center;
-    return std::fabs(d.x) < a.halfExtents.x + b.halfExtents.x &&
-           std::fabs(d.y) < a.halfExtents.y + b.halfExtents.y;
+    const bool outline = (std::fabs(d.x) < a.halfExtents.x + b.halfExtents.x) &
+                         (std::fabs(d.y) < a.halfExtents.y + b.halfExtents.y);
+    return bounds & outline;
   }
 };
 

@@ -251,6 +251,28 @@ void Physics2D::SortProxies() {
   }
 }
 
+// The usual case in a crowd that holds together, kept small enough to inline: the pair is the
+// one at a's cursor, neither side was switched off and on, and nobody listens to its stay.
+inline void Physics2D::Found(const Side& a, const Side& b, std::uint32_t& cursor) {
+  const bool aLow = a.serial < b.serial;
+  const Side& low = aLow ? a : b;
+  const Side& high = aLow ? b : a;
+  const std::uint64_t key = (std::uint64_t{low.serial} << 32) | high.serial;
+  if (cursor < a.runEnd && !low.stayListener && !high.stayListener) {
+    Contact& old = _contacts[cursor];
+    if (old.key == key && old.lowActivation == low.activation &&
+        old.highActivation == high.activation) {
+      old.matched = true;
+      ++cursor;
+      _found.push_back({key, low.collider, high.collider, low.activation, high.activation,
+                        /*matched=*/false, /*quiet=*/true});
+      ++_quietCount;
+      return;
+    }
+  }
+  FoundElsewhere(a, b, cursor);
+}
+
 void Physics2D::FindPairs() {
   _sweep.clear();
   _shapes.clear();
@@ -293,22 +315,28 @@ void Physics2D::FindPairs() {
     }
     const Side& side = _sides[i];
     const auto runBegin = static_cast<std::uint32_t>(_found.size());
-    std::uint32_t cursor = side.runBegin;
+    // The candidates that overlap are kept in place, in order, then handed on: in a drifting
+    // field the overlap test is a coin toss that a branch would mispredict.
+    std::size_t hits = 0;
+    const ColliderShape2D& shape = _shapes[i];
     if (sa.level) {
-      const ColliderShape2D& shape = _shapes[i];
       for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t j = candidates[k];
+        const std::uint32_t j = candidates[k];
         const bool overlap = _sweep[j].level
                                  ? ColliderShape2D::LevelBoxesOverlap(shape, _shapes[j])
                                  : ColliderShape2D::Overlap(shape, _shapes[j]);
-        if (overlap) Found(side, _sides[j], cursor);
+        candidates[hits] = j;
+        hits += overlap ? 1u : 0u;
       }
     } else {
       for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t j = candidates[k];
-        if (ColliderShape2D::Overlap(_shapes[i], _shapes[j])) Found(side, _sides[j], cursor);
+        const std::uint32_t j = candidates[k];
+        candidates[hits] = j;
+        hits += ColliderShape2D::Overlap(shape, _shapes[j]) ? 1u : 0u;
       }
     }
+    std::uint32_t cursor = side.runBegin;
+    for (std::size_t k = 0; k < hits; ++k) Found(side, _sides[candidates[k]], cursor);
     side.collider->_runBegin = runBegin;
     side.collider->_runEnd = static_cast<std::uint32_t>(_found.size());
     side.collider->_runPass = _pass;
@@ -322,7 +350,7 @@ bool Physics2D::Passes(const SweepEntry& a, const SweepEntry& b) {
 
 // `a` sweeps before `b`. The pair is new (enter), the same as last pass (stay), or one side
 // was switched off and on since (exit, then enter). `cursor` follows a's run.
-void Physics2D::Found(const Side& a, const Side& b, std::uint32_t& cursor) {
+void Physics2D::FoundElsewhere(const Side& a, const Side& b, std::uint32_t& cursor) {
   const bool aLow = a.serial < b.serial;
   const Side& low = aLow ? a : b;
   const Side& high = aLow ? b : a;

@@ -159,6 +159,7 @@ class Physics2D final : public IFrameStage {
   void FindPairs();
   static bool Passes(const SweepEntry& a, const SweepEntry& b);
   void Found(const Side& a, const Side& b, std::uint32_t& cursor);
+  void FoundElsewhere(const Side& a, const Side& b, std::uint32_t& cursor);
   std::uint32_t FindInRun(std::uint64_t key, std::uint32_t begin, std::uint32_t end,
                           std::uint32_t from) const;
   void CollectExits();
