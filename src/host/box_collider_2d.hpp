@@ -20,7 +20,10 @@ class BoxCollider2D : public Collider2D {
   explicit BoxCollider2D(Settings settings);
 
   Vector2 Size() const { return _size; }
-  void SetSize(Vector2 size) { _size = size; }
+  void SetSize(Vector2 size) {
+    _size = size;
+    GeometryChanged();
+  }
 
   ColliderShape2D ShapeAt(const Placement& placement) const override;
 

@@ -18,7 +18,10 @@ class CircleCollider2D : public Collider2D {
   explicit CircleCollider2D(Settings settings);
 
   float Radius() const { return _radius; }
-  void SetRadius(float radius) { _radius = radius; }
+  void SetRadius(float radius) {
+    _radius = radius;
+    GeometryChanged();
+  }
 
   ColliderShape2D ShapeAt(const Placement& placement) const override;
 

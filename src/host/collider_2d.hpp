@@ -28,7 +28,10 @@ class Collider2D : public Component {
   ~Collider2D() override;
 
   Vector2 Offset() const { return _offset; }  // local units
-  void SetOffset(Vector2 offset) { _offset = offset; }
+  void SetOffset(Vector2 offset) {
+    _offset = offset;
+    GeometryChanged();
+  }
   // A trigger reports contacts with any collider; two non-triggers never make a contact.
   bool IsTrigger() const { return _isTrigger; }
   void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
@@ -60,6 +63,9 @@ class Collider2D : public Component {
 
   Collider2D(Vector2 offset, bool isTrigger);
 
+  // Every setter of the shape's own numbers (offset, size, radius) calls it.
+  void GeometryChanged() { ++_geometry; }
+
   // One walk up the hierarchy for all of it.
   Placement WorldPlacement() const;
   virtual ColliderShape2D ShapeAt(const Placement& placement) const = 0;
@@ -80,6 +86,20 @@ class Collider2D : public Component {
   std::uint32_t _runBegin = 0;
   std::uint32_t _runEnd = 0;
   std::uint32_t _runPass = 0;
+  // The shape and root as last worked out, at the object's WorldStamp `_shapeStamp` and the
+  // geometry `_shapeGeometry` (Physics2D keeps them, so a collider that has not moved costs no
+  // hierarchy walk).
+  ColliderShape2D _shape;
+  const SceneObject* _shapeRoot = nullptr;
+  std::uint64_t _shapeStamp = 0;
+  std::uint32_t _geometry = 0;
+  std::uint32_t _shapeGeometry = ~std::uint32_t{0};
+  // What the last pass it took part in saw of it besides the shape. A collider that kept all
+  // of these and its shape is still: its pairs with other still colliders are last pass's.
+  std::uint32_t _seenActivation = 0;
+  int _seenLayer = 0;
+  bool _seenTrigger = false;
+  std::uint32_t _sweepIndex = 0;  // its place in the sweep of the last pass it took part in
   Physics2D* _world = nullptr;
 };
 

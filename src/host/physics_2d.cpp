@@ -40,6 +40,9 @@ Physics2D::Physics2D(Engine& engine) : _engine(engine) {
   _shapes.reserve(kReserveColliders);
   _sides.reserve(kReserveColliders);
   _triggers.reserve(kReserveColliders);
+  _moved.reserve(kReserveColliders);
+  _stillFrom.reserve(kReserveColliders);
+  _movedTriggers.reserve(kReserveColliders);
   _candidates.reserve(kReserveColliders);
   _contacts.reserve(kReserveContacts);
   _found.reserve(kReserveContacts);
@@ -80,6 +83,7 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   }
   const auto bitA = 1u << layerA;
   const auto bitB = 1u << layerB;
+  const std::array<std::uint32_t, kLayerCount> before = _layerMasks;
   if (ignore) {
     _layerMasks[layerA] &= ~bitB;
     _layerMasks[layerB] &= ~bitA;
@@ -87,6 +91,7 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     _layerMasks[layerA] |= bitB;
     _layerMasks[layerB] |= bitA;
   }
+  if (_layerMasks != before) ++_matrixVersion;
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) const {
@@ -178,34 +183,51 @@ void Physics2D::Gather() {
   _proxies.clear();
   _idle.clear();
   const std::uint64_t epoch = _engine.ListenerEpoch();
+  const bool sameMatrix = _matrixVersion == _matrixVersionSeen;
+  _matrixVersionSeen = _matrixVersion;
   // Walked in the previous pass's sweep order, so the proxies come out nearly sorted.
   for (Collider2D* c : _sweepOrder) {
     if (!TakesPart(*c)) {
       _idle.push_back(c);
       continue;
     }
-    Proxy p;
-    p.collider = c;
-    const Collider2D::Placement placement = c->WorldPlacement();
-    p.shape = c->ShapeAt(placement);
-    if (!p.shape.IsFinite()) {
+    const SceneObject& object = c->Object();
+    const std::uint64_t stamp = object.WorldStamp();
+    const bool sameShape = stamp == c->_shapeStamp && c->_geometry == c->_shapeGeometry;
+    if (!sameShape) {
+      const Collider2D::Placement placement = c->WorldPlacement();
+      c->_shape = c->ShapeAt(placement);
+      c->_shapeRoot = placement.root;
+      c->_shapeStamp = stamp;
+      c->_shapeGeometry = c->_geometry;
+    }
+    if (!c->_shape.IsFinite()) {
       _idle.push_back(c);
       continue;
     }
     if (c->_listenerEpoch != epoch) {
       c->_listenerEpoch = epoch;
-      c->_stayListener = ListensToStay(c->Object());
+      c->_stayListener = ListensToStay(object);
     }
-    p.root = placement.root;
+    Proxy p;
+    p.collider = c;
+    p.shape = c->_shape;
+    p.root = c->_shapeRoot;
     p.serial = c->_serial;
     p.activation = c->_activation;
-    if (c->_runPass == _pass - 1) {
+    p.layer = object.Layer();
+    p.trigger = c->IsTrigger();
+    p.stayListener = c->_stayListener;
+    const bool tookPart = c->_runPass == _pass - 1;
+    if (tookPart) {
       p.runBegin = c->_runBegin;
       p.runEnd = c->_runEnd;
     }
-    p.layer = c->Object().Layer();
-    p.trigger = c->IsTrigger();
-    p.stayListener = c->_stayListener;
+    p.still = tookPart && sameShape && sameMatrix && c->_seenActivation == p.activation &&
+              c->_seenLayer == p.layer && c->_seenTrigger == p.trigger;
+    c->_seenActivation = p.activation;
+    c->_seenLayer = p.layer;
+    c->_seenTrigger = p.trigger;
     _proxies.push_back(p);
   }
   SortProxies();
@@ -265,7 +287,7 @@ inline void Physics2D::Found(const Side& a, const Side& b, std::uint32_t& cursor
       old.matched = true;
       ++cursor;
       _found.push_back({key, low.collider, high.collider, low.activation, high.activation,
-                        /*matched=*/false, /*quiet=*/true});
+                        low.sweepIndex, high.sweepIndex, /*matched=*/false, /*quiet=*/true});
       ++_quietCount;
       return;
     }
@@ -274,30 +296,60 @@ inline void Physics2D::Found(const Side& a, const Side& b, std::uint32_t& cursor
 }
 
 void Physics2D::FindPairs() {
+  const std::size_t lastCount = _sweep.size();  // the last pass's sweep
   _sweep.clear();
   _shapes.clear();
   _sides.clear();
   _triggers.clear();
+  _moved.clear();
+  _movedTriggers.clear();
+  _stillFrom.assign(lastCount, 0);
   for (const Proxy& p : _proxies) {
-    if (p.trigger) _triggers.push_back(static_cast<std::uint32_t>(_sweep.size()));
+    const auto index = static_cast<std::uint32_t>(_sweep.size());
+    if (p.trigger) _triggers.push_back(index);
+    if (!p.still) {
+      _moved.push_back(index);
+      if (p.trigger) _movedTriggers.push_back(index);
+    } else {
+      _stillFrom[p.collider->_sweepIndex] = index << 2 | kStill | (p.stayListener ? kListens : 0);
+    }
+    p.collider->_sweepIndex = index;
     _sweep.push_back({p.shape.boundsMin.x, p.shape.boundsMax.x, p.shape.boundsMin.y,
                       p.shape.boundsMax.y, p.root, _layerMasks[static_cast<std::size_t>(p.layer)],
                       1u << p.layer, p.trigger, p.shape.IsLevelBox()});
     _shapes.push_back(p.shape);
-    _sides.push_back({p.collider, p.serial, p.activation, p.runBegin, p.runEnd, p.stayListener});
+    _sides.push_back({p.collider, p.serial, p.activation, p.runBegin, p.runEnd, index,
+                      p.stayListener, p.still});
   }
   const std::size_t n = _sweep.size();
   // Sized with _sweep's capacity, so it grows only when _sweep does.
   if (_candidates.size() < _sweep.capacity()) _candidates.resize(_sweep.capacity());
   std::uint32_t* candidates = _candidates.data();
-  std::size_t nextTrigger = 0;  // the first of _triggers after i
+  // The first of _triggers, _moved and _movedTriggers after i.
+  std::size_t nextTrigger = 0;
+  std::size_t nextMoved = 0;
+  std::size_t nextMovedTrigger = 0;
   for (std::size_t i = 0; i < n; ++i) {
     while (nextTrigger < _triggers.size() && _triggers[nextTrigger] <= i) ++nextTrigger;
+    while (nextMoved < _moved.size() && _moved[nextMoved] <= i) ++nextMoved;
+    while (nextMovedTrigger < _movedTriggers.size() && _movedTriggers[nextMovedTrigger] <= i) {
+      ++nextMovedTrigger;
+    }
     const SweepEntry& sa = _sweep[i];
+    const Side& side = _sides[i];
     // The pairs that pass the filters are noted, then tested exactly. A solid only looks at the
-    // triggers after it: two solids never pair.
+    // triggers after it: two solids never pair. A still one only looks at those not still.
     std::size_t count = 0;
-    if (sa.trigger) {
+    if (side.still) {
+      const std::vector<std::uint32_t>& others = sa.trigger ? _moved : _movedTriggers;
+      for (std::size_t k = sa.trigger ? nextMoved : nextMovedTrigger; k < others.size(); ++k) {
+        const std::uint32_t j = others[k];
+        const SweepEntry& sb = _sweep[j];
+        if (sb.minX >= sa.maxX) break;
+        if (!Passes(sa, sb)) continue;
+        candidates[count++] = j;
+      }
+    } else if (sa.trigger) {
       for (std::size_t j = i + 1; j < n; ++j) {
         const SweepEntry& sb = _sweep[j];
         if (sb.minX >= sa.maxX) break;  // sorted: no later one reaches a
@@ -313,7 +365,6 @@ void Physics2D::FindPairs() {
         candidates[count++] = j;
       }
     }
-    const Side& side = _sides[i];
     const auto runBegin = static_cast<std::uint32_t>(_found.size());
     // The candidates that overlap are kept in place, in order, then handed on: in a drifting
     // field the overlap test is a coin toss that a branch would mispredict.
@@ -335,8 +386,12 @@ void Physics2D::FindPairs() {
         hits += ColliderShape2D::Overlap(shape, _shapes[j]) ? 1u : 0u;
       }
     }
-    std::uint32_t cursor = side.runBegin;
-    for (std::size_t k = 0; k < hits; ++k) Found(side, _sides[candidates[k]], cursor);
+    if (side.still) {
+      CarryRun(side, candidates, hits);
+    } else {
+      std::uint32_t cursor = side.runBegin;
+      for (std::size_t k = 0; k < hits; ++k) Found(side, _sides[candidates[k]], cursor);
+    }
     side.collider->_runBegin = runBegin;
     side.collider->_runEnd = static_cast<std::uint32_t>(_found.size());
     side.collider->_runPass = _pass;
@@ -364,7 +419,8 @@ void Physics2D::FoundElsewhere(const Side& a, const Side& b, std::uint32_t& curs
     was = FindInRun(key, b.runBegin, b.runEnd, b.runBegin);
   }
   const auto index = static_cast<std::uint32_t>(_found.size());
-  _found.push_back({key, low.collider, high.collider, low.activation, high.activation});
+  _found.push_back({key, low.collider, high.collider, low.activation, high.activation,
+                    low.sweepIndex, high.sweepIndex});
   if (was == kNone) {
     _events.push_back({key, low.collider, high.collider, index, EventKind::Enter});
     return;
@@ -382,6 +438,36 @@ void Physics2D::FoundElsewhere(const Side& a, const Side& b, std::uint32_t& curs
   }
   _events.push_back({key, old.low, old.high, 0, EventKind::Exit});
   _events.push_back({key, low.collider, high.collider, index, EventKind::Enter});
+}
+
+// A still collider's run: last pass's pairs with other still colliders, carried over as they
+// were, merged in sweep order with the pairs found with those not still (`hits`, sweep indices
+// in order).
+void Physics2D::CarryRun(const Side& a, const std::uint32_t* hits, std::size_t hitCount) {
+  std::uint32_t cursor = a.runBegin;
+  std::size_t h = 0;
+  const std::uint32_t self = a.sweepIndex;
+  for (std::uint32_t p = a.runBegin; p < a.runEnd; ++p) {
+    Contact& old = _contacts[p];
+    if (old.key == 0) continue;
+    const bool aLow = old.low == a.collider;
+    const std::uint32_t partner = _stillFrom[aLow ? old.highSweep : old.lowSweep];
+    // A pair with one not still is found again by the sweep, from whichever side comes first.
+    if ((partner & kStill) == 0) continue;
+    const std::uint32_t at = partner >> 2;
+    for (; h < hitCount && hits[h] < at; ++h) FoundElsewhere(a, _sides[hits[h]], cursor);
+    old.matched = true;
+    const auto index = static_cast<std::uint32_t>(_found.size());
+    _found.push_back({old.key, old.low, old.high, old.lowActivation, old.highActivation,
+                      aLow ? self : at, aLow ? at : self});
+    if (a.stayListener || (partner & kListens) != 0) {
+      _events.push_back({old.key, old.low, old.high, index, EventKind::Stay});
+    } else {
+      _found.back().quiet = true;
+      ++_quietCount;
+    }
+  }
+  for (; h < hitCount; ++h) FoundElsewhere(a, _sides[hits[h]], cursor);
 }
 
 // From `from` to the end of the run, then from its start: pairs mostly come in last pass's order.

@@ -45,6 +45,12 @@
 // unmatched has ended. So nothing is hashed or sorted but this pass's events. A pass skips the
 // callbacks no component of an object handles (component.hpp), so a pair whose objects have no
 // Stay listener costs no call while it stays.
+// A collider is still in a pass when nothing its pairs depend on changed since the last pass,
+// which it took part in: its object's WorldStamp and its geometry (so its shape and root), its
+// activation, layer and trigger flag, and the layer matrix. Two still colliders overlap now
+// exactly when they did, so their pair is carried over from the last pass's list untested, and
+// a still collider only sweeps for the colliders that are not; a crowd standing round the
+// player costs one copy per contact.
 
 #include <array>
 #include <cstdint>
@@ -100,6 +106,7 @@ class Physics2D final : public IFrameStage {
     int layer = 0;
     bool trigger = false;
     bool stayListener = false;  // its object may handle OnTriggerStay2D
+    bool still = false;
     ColliderShape2D shape;
   };
   // What the sweep reads of a proxy, packed so the inner loop stays in cache.
@@ -121,7 +128,9 @@ class Physics2D final : public IFrameStage {
     std::uint32_t activation = 0;
     std::uint32_t runBegin = 0;
     std::uint32_t runEnd = 0;
+    std::uint32_t sweepIndex = 0;
     bool stayListener = false;
+    bool still = false;
   };
   // A pair that overlapped in a pass: `low` has the lower serial.
   struct Contact {
@@ -130,6 +139,8 @@ class Physics2D final : public IFrameStage {
     Collider2D* high = nullptr;
     std::uint32_t lowActivation = 0;
     std::uint32_t highActivation = 0;
+    std::uint32_t lowSweep = 0;  // the sides' places in the sweep of the pass that made it
+    std::uint32_t highSweep = 0;
     bool matched = false;  // found again by the pass after the one that made it
     bool quiet = false;    // stayed in the pass that made it, with no Stay listener to call
   };
@@ -160,6 +171,7 @@ class Physics2D final : public IFrameStage {
   static bool Passes(const SweepEntry& a, const SweepEntry& b);
   void Found(const Side& a, const Side& b, std::uint32_t& cursor);
   void FoundElsewhere(const Side& a, const Side& b, std::uint32_t& cursor);
+  void CarryRun(const Side& a, const std::uint32_t* hits, std::size_t hitCount);
   std::uint32_t FindInRun(std::uint64_t key, std::uint32_t begin, std::uint32_t end,
                           std::uint32_t from) const;
   void CollectExits();
@@ -176,6 +188,8 @@ class Physics2D final : public IFrameStage {
   std::uint32_t _nextSerial = 1;
   std::uint32_t _pass = 0;  // the number of the last pass (runs are valid for it)
   std::array<std::uint32_t, kLayerCount> _layerMasks{};
+  std::uint32_t _matrixVersion = 0;      // moves whenever _layerMasks change
+  std::uint32_t _matrixVersionSeen = 0;  // as of the last pass
   std::vector<Collider2D*> _colliders;
   std::vector<Collider2D*> _sweepOrder;  // every collider, in the last pass's sweep order
   std::vector<Collider2D*> _idle;        // scratch: colliders left out of this pass
@@ -184,6 +198,13 @@ class Physics2D final : public IFrameStage {
   std::vector<ColliderShape2D> _shapes;  // _proxies' shapes, same order
   std::vector<Side> _sides;              // _proxies' pair data, same order
   std::vector<std::uint32_t> _triggers;  // sweep indices of the triggers, in order
+  std::vector<std::uint32_t> _moved;     // sweep indices of the colliders not still, in order
+  std::vector<std::uint32_t> _movedTriggers;  // those of them that are triggers
+  // By a collider's place in the last pass's sweep, if it is still now: its place in this one
+  // << 2 | kStill | kListens (its object may handle Stay); else 0.
+  static constexpr std::uint32_t kStill = 2;
+  static constexpr std::uint32_t kListens = 1;
+  std::vector<std::uint32_t> _stillFrom;
   std::vector<std::uint32_t> _candidates;  // scratch: sweep indices that pass the filters
   std::vector<Contact> _contacts;        // the last pass's pairs, in runs
   std::vector<Contact> _found;           // this pass's pairs; becomes _contacts

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -544,6 +546,124 @@ TEST_F(TriggerTest, EveryChangeOfSizeOrPlacementReachesTheNextPass) {
     holder.Destroy();
     runner.Step();
     Take();
+  }
+}
+
+// Keeps the pairs its object is in, from its callbacks: an enter of a pair it is already in, or
+// an exit of one it is not in, is a fault.
+class PairTracker : public Component {
+ public:
+  PairTracker(std::set<std::pair<const Collider2D*, const Collider2D*>>& pairs, int& faults)
+      : _pairs(pairs), _faults(faults) {}
+  void OnTriggerEnter2D(Collider2D& other) override {
+    ++enters;
+    if (!_pairs.insert({GetComponent<Collider2D>(), &other}).second) ++_faults;
+  }
+  void OnTriggerExit2D(Collider2D& other) override {
+    if (_pairs.erase({GetComponent<Collider2D>(), &other}) != 1) ++_faults;
+  }
+
+  int enters = 0;
+
+ private:
+  std::set<std::pair<const Collider2D*, const Collider2D*>>& _pairs;
+  int& _faults;
+};
+
+// A crowd that mostly stands still while a few of its members move, resize, change layer or
+// trigger flag, switch off and on, change parent, and the layer matrix changes: the pairs of
+// those that stood still are carried over, and after every pass the contacts and the callbacks
+// agree with a test of every pair.
+TEST_F(TriggerTest, AMostlyStillCrowdKeepsExactPairsWhileAFewChange) {
+  std::mt19937 random(20261223);
+  auto uniform = [&](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random);
+  };
+  std::set<std::pair<const Collider2D*, const Collider2D*>> heard;
+  int faults = 0;
+  std::vector<SceneObject*> holders;
+  std::vector<SceneObject*> objects;
+  std::vector<Collider2D*> colliders;
+  std::vector<PairTracker*> trackers;
+  for (int i = 0; i < 4; ++i) {
+    holders.push_back(&engine.CreateObject("holder"));
+    holders.back()->SetPosition({uniform(-1, 1), uniform(-1, 1)});
+  }
+  for (int i = 0; i < 70; ++i) {
+    SceneObject* parent = i % 5 == 0 ? holders[static_cast<std::size_t>(i) % 4] : nullptr;
+    SceneObject& o = engine.CreateObject("o", parent);
+    o.SetPosition({uniform(-2, 2), uniform(-1.5f, 1.5f)});
+    o.SetLayer(i % 3);
+    const bool trigger = i % 2 == 0;
+    if (i % 4 == 3) {
+      colliders.push_back(&o.AddComponent<CircleCollider2D>(
+          CircleCollider2D::Settings{.radius = uniform(0.2f, 0.6f), .isTrigger = trigger}));
+    } else {
+      colliders.push_back(&o.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{
+          .size = {uniform(0.3f, 1.2f), uniform(0.3f, 1.2f)}, .isTrigger = trigger}));
+    }
+    trackers.push_back(&o.AddComponent<PairTracker>(heard, faults));
+    objects.push_back(&o);
+  }
+  auto expectExact = [&](int round) {
+    std::set<std::pair<const Collider2D*, const Collider2D*>> expected;
+    for (std::size_t p = 0; p < colliders.size(); ++p) {
+      for (std::size_t q = p + 1; q < colliders.size(); ++q) {
+        const Collider2D& a = *colliders[p];
+        const Collider2D& b = *colliders[q];
+        const bool counts = a.IsActiveAndEnabled() && b.IsActiveAndEnabled() &&
+                            (a.IsTrigger() || b.IsTrigger()) &&
+                            &a.Object().Root() != &b.Object().Root() &&
+                            !physics.GetIgnoreLayerCollision(a.Object().Layer(), b.Object().Layer()) &&
+                            ColliderShape2D::Overlap(a.WorldShape(), b.WorldShape());
+        ASSERT_EQ(physics.IsTouching(a, b), counts) << "round " << round << ": " << p << "-" << q;
+        if (counts) {
+          expected.insert({&a, &b});
+          expected.insert({&b, &a});
+        }
+      }
+    }
+    EXPECT_EQ(physics.ContactCount() * 2, static_cast<int>(expected.size())) << round;
+    EXPECT_EQ(heard, expected) << "round " << round;
+    EXPECT_EQ(faults, 0) << "round " << round;
+  };
+  runner.Step();
+  expectExact(0);
+  ASSERT_GT(physics.ContactCount(), 100);
+  for (int round = 1; round <= 120; ++round) {
+    std::vector<std::size_t> restarted;
+    for (PairTracker* t : trackers) t->enters = 0;
+    const int changes = static_cast<int>(random() % 4);
+    for (int c = 0; c < changes; ++c) {
+      const std::size_t k = random() % objects.size();
+      SceneObject& o = *objects[k];
+      Collider2D& collider = *colliders[k];
+      switch (random() % 9) {
+        case 0: o.Translate({uniform(-0.4f, 0.4f), uniform(-0.4f, 0.4f), 0}); break;
+        case 1: o.SetLayer(static_cast<int>(random() % 3)); break;
+        case 2: collider.SetIsTrigger(!collider.IsTrigger()); break;
+        case 3: collider.SetEnabled(!collider.Enabled()); break;
+        case 4:  // off and on again between two passes: its pairs begin afresh
+          collider.SetEnabled(false);
+          collider.SetEnabled(true);
+          restarted.push_back(k);
+          break;
+        case 5: collider.SetOffset({uniform(-0.3f, 0.3f), uniform(-0.3f, 0.3f)}); break;
+        case 6: o.SetParent(random() % 2 == 0 ? holders[random() % 4] : nullptr); break;
+        case 7: holders[random() % 4]->Translate({uniform(-0.3f, 0.3f), 0, 0}); break;
+        case 8: physics.IgnoreLayerCollision(static_cast<int>(random() % 3),
+                                             static_cast<int>(random() % 3), random() % 2 == 0);
+                break;
+      }
+    }
+    runner.Step();
+    expectExact(round);
+    for (const std::size_t k : restarted) {
+      const auto pairs = std::count_if(heard.begin(), heard.end(),
+                                       [&](const auto& pair) { return pair.first == colliders[k]; });
+      EXPECT_EQ(trackers[k]->enters, pairs) << "round " << round << ": " << k << " began afresh";
+    }
+    if (HasFailure()) return;
   }
 }
 
