@@ -41,7 +41,10 @@ Physics2D::Physics2D(Engine& engine) : _engine(engine) {
   _sides.reserve(kReserveColliders);
   _triggers.reserve(kReserveColliders);
   _moved.reserve(kReserveColliders);
-  _stillFrom.reserve(kReserveColliders);
+  for (auto* v : {&_stillFrom, &_dirtyBefore, &_runEnds, &_runLoud, &_lastRunEnds, &_lastRunLoud}) {
+    v->reserve(kReserveColliders + 1);
+  }
+  _carried.reserve(kReserveColliders);
   _movedTriggers.reserve(kReserveColliders);
   _candidates.reserve(kReserveColliders);
   _contacts.reserve(kReserveContacts);
@@ -136,6 +139,7 @@ void Physics2D::Unregister(Collider2D& collider) {
 void Physics2D::EndContact(Contact& contact) {
   contact.key = 0;
   --_contactCount;
+  ++_ended;
 }
 
 void Physics2D::EndContactsOf(Collider2D& collider) {
@@ -173,6 +177,9 @@ void Physics2D::RunStage(Engine& /*engine*/) {
   // The two lists trade places every pass: both grow together, so a new peak allocates once.
   if (_contacts.capacity() < _found.capacity()) _contacts.reserve(_found.capacity());
   _contacts.swap(_found);
+  _lastRunEnds.swap(_runEnds);
+  _lastRunLoud.swap(_runLoud);
+  _ended = 0;
   _contactCount = static_cast<int>(_contacts.size());
   SortEvents();
   Deliver();
@@ -184,6 +191,8 @@ void Physics2D::Gather() {
   _idle.clear();
   const std::uint64_t epoch = _engine.ListenerEpoch();
   const bool sameMatrix = _matrixVersion == _matrixVersionSeen;
+  _wholeRuns = epoch == _epochSeen && _ended == 0;
+  _epochSeen = epoch;
   _matrixVersionSeen = _matrixVersion;
   // Walked in the previous pass's sweep order, so the proxies come out nearly sorted.
   for (Collider2D* c : _sweepOrder) {
@@ -222,6 +231,7 @@ void Physics2D::Gather() {
     if (tookPart) {
       p.runBegin = c->_runBegin;
       p.runEnd = c->_runEnd;
+      p.oldSweep = c->_sweepIndex;
     }
     p.still = tookPart && sameShape && sameMatrix && c->_seenActivation == p.activation &&
               c->_seenLayer == p.layer && c->_seenTrigger == p.trigger;
@@ -287,7 +297,7 @@ inline void Physics2D::Found(const Side& a, const Side& b, std::uint32_t& cursor
       old.matched = true;
       ++cursor;
       _found.push_back({key, low.collider, high.collider, low.activation, high.activation,
-                        low.sweepIndex, high.sweepIndex, /*matched=*/false, /*quiet=*/true});
+                        b.sweepIndex - a.sweepIndex, /*matched=*/false, /*quiet=*/true});
       ++_quietCount;
       return;
     }
@@ -303,7 +313,10 @@ void Physics2D::FindPairs() {
   _triggers.clear();
   _moved.clear();
   _movedTriggers.clear();
+  _runEnds.clear();
+  _runLoud.clear();
   _stillFrom.assign(lastCount, 0);
+  _carried.assign(lastCount, 0);
   for (const Proxy& p : _proxies) {
     const auto index = static_cast<std::uint32_t>(_sweep.size());
     if (p.trigger) _triggers.push_back(index);
@@ -311,7 +324,7 @@ void Physics2D::FindPairs() {
       _moved.push_back(index);
       if (p.trigger) _movedTriggers.push_back(index);
     } else {
-      _stillFrom[p.collider->_sweepIndex] = index << 2 | kStill | (p.stayListener ? kListens : 0);
+      _stillFrom[p.oldSweep] = index << 2 | kStill | (p.stayListener ? kListens : 0);
     }
     p.collider->_sweepIndex = index;
     _sweep.push_back({p.shape.boundsMin.x, p.shape.boundsMax.x, p.shape.boundsMin.y,
@@ -319,7 +332,12 @@ void Physics2D::FindPairs() {
                       1u << p.layer, p.trigger, p.shape.IsLevelBox()});
     _shapes.push_back(p.shape);
     _sides.push_back({p.collider, p.serial, p.activation, p.runBegin, p.runEnd, index,
-                      p.stayListener, p.still});
+                      p.oldSweep, p.stayListener, p.still});
+  }
+  _dirtyBefore.resize(lastCount + 1);
+  _dirtyBefore[0] = 0;
+  for (std::size_t k = 0; k < lastCount; ++k) {
+    _dirtyBefore[k + 1] = _dirtyBefore[k] + ((_stillFrom[k] & kStill) == 0 ? 1u : 0u);
   }
   const std::size_t n = _sweep.size();
   // Sized with _sweep's capacity, so it grows only when _sweep does.
@@ -366,6 +384,7 @@ void Physics2D::FindPairs() {
       }
     }
     const auto runBegin = static_cast<std::uint32_t>(_found.size());
+    const int quietBefore = _quietCount;
     // The candidates that overlap are kept in place, in order, then handed on: in a drifting
     // field the overlap test is a coin toss that a branch would mispredict.
     std::size_t hits = 0;
@@ -387,14 +406,17 @@ void Physics2D::FindPairs() {
       }
     }
     if (side.still) {
-      CarryRun(side, candidates, hits);
+      if (hits != 0 || !CarryWholeRun(side)) CarryRun(side, candidates, hits);
     } else {
       std::uint32_t cursor = side.runBegin;
       for (std::size_t k = 0; k < hits; ++k) Found(side, _sides[candidates[k]], cursor);
     }
+    const auto runEnd = static_cast<std::uint32_t>(_found.size());
     side.collider->_runBegin = runBegin;
-    side.collider->_runEnd = static_cast<std::uint32_t>(_found.size());
+    side.collider->_runEnd = runEnd;
     side.collider->_runPass = _pass;
+    _runEnds.push_back(runEnd);
+    _runLoud.push_back(runEnd - runBegin - static_cast<std::uint32_t>(_quietCount - quietBefore));
   }
 }
 
@@ -420,7 +442,7 @@ void Physics2D::FoundElsewhere(const Side& a, const Side& b, std::uint32_t& curs
   }
   const auto index = static_cast<std::uint32_t>(_found.size());
   _found.push_back({key, low.collider, high.collider, low.activation, high.activation,
-                    low.sweepIndex, high.sweepIndex});
+                    b.sweepIndex - a.sweepIndex});
   if (was == kNone) {
     _events.push_back({key, low.collider, high.collider, index, EventKind::Enter});
     return;
@@ -446,12 +468,10 @@ void Physics2D::FoundElsewhere(const Side& a, const Side& b, std::uint32_t& curs
 void Physics2D::CarryRun(const Side& a, const std::uint32_t* hits, std::size_t hitCount) {
   std::uint32_t cursor = a.runBegin;
   std::size_t h = 0;
-  const std::uint32_t self = a.sweepIndex;
   for (std::uint32_t p = a.runBegin; p < a.runEnd; ++p) {
     Contact& old = _contacts[p];
     if (old.key == 0) continue;
-    const bool aLow = old.low == a.collider;
-    const std::uint32_t partner = _stillFrom[aLow ? old.highSweep : old.lowSweep];
+    const std::uint32_t partner = _stillFrom[a.oldSweep + old.partnerOffset];
     // A pair with one not still is found again by the sweep, from whichever side comes first.
     if ((partner & kStill) == 0) continue;
     const std::uint32_t at = partner >> 2;
@@ -459,7 +479,7 @@ void Physics2D::CarryRun(const Side& a, const std::uint32_t* hits, std::size_t h
     old.matched = true;
     const auto index = static_cast<std::uint32_t>(_found.size());
     _found.push_back({old.key, old.low, old.high, old.lowActivation, old.highActivation,
-                      aLow ? self : at, aLow ? at : self});
+                      at - a.sweepIndex});
     if (a.stayListener || (partner & kListens) != 0) {
       _events.push_back({old.key, old.low, old.high, index, EventKind::Stay});
     } else {
@@ -468,6 +488,20 @@ void Physics2D::CarryRun(const Side& a, const std::uint32_t* hits, std::size_t h
     }
   }
   for (; h < hitCount; ++h) FoundElsewhere(a, _sides[hits[h]], cursor);
+}
+
+// A still collider with no pair among those not still, whose run of quiet stays reaches only
+// still colliders with none come between them in the sweep: each pair's partner keeps its place
+// relative to `a`, so the run is copied as it was and needs no look at its pairs.
+bool Physics2D::CarryWholeRun(const Side& a) {
+  if (!_wholeRuns || a.runBegin >= a.runEnd || _lastRunLoud[a.oldSweep] != 0) return false;
+  const std::uint32_t last = a.oldSweep + _contacts[a.runEnd - 1].partnerOffset;
+  if (_dirtyBefore[last + 1] != _dirtyBefore[a.oldSweep]) return false;
+  if ((_stillFrom[last] >> 2) - a.sweepIndex != last - a.oldSweep) return false;
+  _found.insert(_found.end(), _contacts.begin() + a.runBegin, _contacts.begin() + a.runEnd);
+  _quietCount += static_cast<int>(a.runEnd - a.runBegin);
+  _carried[a.oldSweep] = 1;
+  return true;
 }
 
 // From `from` to the end of the run, then from its start: pairs mostly come in last pass's order.
@@ -483,9 +517,18 @@ std::uint32_t Physics2D::FindInRun(std::uint64_t key, std::uint32_t begin, std::
 }
 
 // Last pass's contacts this pass did not find: separated, or a side no longer takes part.
+// The last pass's list is its runs one after the other, in its sweep order.
 void Physics2D::CollectExits() {
-  for (const Contact& c : _contacts) {
-    if (c.key != 0 && !c.matched) _events.push_back({c.key, c.low, c.high, 0, EventKind::Exit});
+  std::uint32_t begin = 0;
+  for (std::size_t k = 0; k < _lastRunEnds.size(); ++k) {
+    const std::uint32_t end = _lastRunEnds[k];
+    if (_carried[k] == 0) {
+      for (std::uint32_t p = begin; p < end; ++p) {
+        const Contact& c = _contacts[p];
+        if (c.key != 0 && !c.matched) _events.push_back({c.key, c.low, c.high, 0, EventKind::Exit});
+      }
+    }
+    begin = end;
   }
 }
 

@@ -103,6 +103,7 @@ class Physics2D final : public IFrameStage {
     std::uint32_t activation = 0;
     std::uint32_t runBegin = 0;  // its run in _contacts (empty unless it took part last pass)
     std::uint32_t runEnd = 0;
+    std::uint32_t oldSweep = 0;  // its place in the last pass's sweep, if it took part
     int layer = 0;
     bool trigger = false;
     bool stayListener = false;  // its object may handle OnTriggerStay2D
@@ -129,6 +130,7 @@ class Physics2D final : public IFrameStage {
     std::uint32_t runBegin = 0;
     std::uint32_t runEnd = 0;
     std::uint32_t sweepIndex = 0;
+    std::uint32_t oldSweep = 0;  // its place in the last pass's sweep, if still
     bool stayListener = false;
     bool still = false;
   };
@@ -139,8 +141,9 @@ class Physics2D final : public IFrameStage {
     Collider2D* high = nullptr;
     std::uint32_t lowActivation = 0;
     std::uint32_t highActivation = 0;
-    std::uint32_t lowSweep = 0;  // the sides' places in the sweep of the pass that made it
-    std::uint32_t highSweep = 0;
+    // In the sweep of the pass that made it: the partner's place less the place of the run's
+    // owner (the side that sweeps first, whose run holds the pair).
+    std::uint32_t partnerOffset = 0;
     bool matched = false;  // found again by the pass after the one that made it
     bool quiet = false;    // stayed in the pass that made it, with no Stay listener to call
   };
@@ -172,6 +175,7 @@ class Physics2D final : public IFrameStage {
   void Found(const Side& a, const Side& b, std::uint32_t& cursor);
   void FoundElsewhere(const Side& a, const Side& b, std::uint32_t& cursor);
   void CarryRun(const Side& a, const std::uint32_t* hits, std::size_t hitCount);
+  bool CarryWholeRun(const Side& a);
   std::uint32_t FindInRun(std::uint64_t key, std::uint32_t begin, std::uint32_t end,
                           std::uint32_t from) const;
   void CollectExits();
@@ -205,6 +209,19 @@ class Physics2D final : public IFrameStage {
   static constexpr std::uint32_t kStill = 2;
   static constexpr std::uint32_t kListens = 1;
   std::vector<std::uint32_t> _stillFrom;
+  std::vector<std::uint32_t> _dirtyBefore;  // how many of the last sweep's first k are not still
+  // Per place in a pass's sweep: where its run ends in that pass's list, and how many of the
+  // run's pairs are not quiet stays. The last pass's, and this pass's in the making.
+  std::vector<std::uint32_t> _runEnds;
+  std::vector<std::uint32_t> _runLoud;
+  std::vector<std::uint32_t> _lastRunEnds;
+  std::vector<std::uint32_t> _lastRunLoud;
+  std::vector<std::uint8_t> _carried;  // by last sweep place: its run was carried over whole
+  // Whole runs may be carried over only if nobody's listeners changed and no pair of the last
+  // pass's list was ended since it was made.
+  std::uint64_t _epochSeen = ~std::uint64_t{0};
+  std::uint32_t _ended = 0;  // pairs of _contacts ended since it was made
+  bool _wholeRuns = false;
   std::vector<std::uint32_t> _candidates;  // scratch: sweep indices that pass the filters
   std::vector<Contact> _contacts;        // the last pass's pairs, in runs
   std::vector<Contact> _found;           // this pass's pairs; becomes _contacts

@@ -570,6 +570,13 @@ class PairTracker : public Component {
   int& _faults;
 };
 
+// Counts the stays its object hears.
+class StayCounter : public Component {
+ public:
+  void OnTriggerStay2D(Collider2D& /*other*/) override { ++stays; }
+  int stays = 0;
+};
+
 // A crowd that mostly stands still while a few of its members move, resize, change layer or
 // trigger flag, switch off and on, change parent, and the layer matrix changes: the pairs of
 // those that stood still are carried over, and after every pass the contacts and the callbacks
@@ -603,6 +610,7 @@ TEST_F(TriggerTest, AMostlyStillCrowdKeepsExactPairsWhileAFewChange) {
           .size = {uniform(0.3f, 1.2f), uniform(0.3f, 1.2f)}, .isTrigger = trigger}));
     }
     trackers.push_back(&o.AddComponent<PairTracker>(heard, faults));
+    if (i % 7 == 0) o.AddComponent<StayCounter>();
     objects.push_back(&o);
   }
   auto expectExact = [&](int round) {
@@ -633,6 +641,10 @@ TEST_F(TriggerTest, AMostlyStillCrowdKeepsExactPairsWhileAFewChange) {
   for (int round = 1; round <= 120; ++round) {
     std::vector<std::size_t> restarted;
     for (PairTracker* t : trackers) t->enters = 0;
+    for (SceneObject* o : objects) {
+      if (auto* counter = o->GetComponent<StayCounter>()) counter->stays = 0;
+    }
+    const auto before = heard;
     const int changes = static_cast<int>(random() % 4);
     for (int c = 0; c < changes; ++c) {
       const std::size_t k = random() % objects.size();
@@ -662,6 +674,23 @@ TEST_F(TriggerTest, AMostlyStillCrowdKeepsExactPairsWhileAFewChange) {
       const auto pairs = std::count_if(heard.begin(), heard.end(),
                                        [&](const auto& pair) { return pair.first == colliders[k]; });
       EXPECT_EQ(trackers[k]->enters, pairs) << "round " << round << ": " << k << " began afresh";
+    }
+    // A listener hears a stay for every pair it was in and still is, unless one side began afresh.
+    auto restartedCollider = [&](const Collider2D* c) {
+      return std::any_of(restarted.begin(), restarted.end(),
+                         [&](std::size_t k) { return colliders[k] == c; });
+    };
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+      const auto* counter = objects[k]->GetComponent<StayCounter>();
+      if (counter == nullptr) continue;
+      int expected = 0;
+      for (const auto& pair : before) {
+        if (pair.first == colliders[k] && heard.count(pair) != 0 &&
+            !restartedCollider(pair.first) && !restartedCollider(pair.second)) {
+          ++expected;
+        }
+      }
+      EXPECT_EQ(counter->stays, expected) << "round " << round << ": stays of " << k;
     }
     if (HasFailure()) return;
   }
