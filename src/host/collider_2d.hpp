@@ -82,10 +82,6 @@ class Collider2D : public Component {
   // epoch `_listenerEpoch` (Physics2D keeps it).
   std::uint64_t _listenerEpoch = ~std::uint64_t{0};
   bool _stayListener = true;
-  // Its run of the world's contacts (physics_2d.hpp), valid when _runPass is the last pass.
-  std::uint32_t _runBegin = 0;
-  std::uint32_t _runEnd = 0;
-  std::uint32_t _runPass = 0;
   // The shape and root as last worked out, at the object's WorldStamp `_shapeStamp` and the
   // geometry `_shapeGeometry` (Physics2D keeps them, so a collider that has not moved costs no
   // hierarchy walk).
@@ -99,7 +95,10 @@ class Collider2D : public Component {
   std::uint32_t _seenActivation = 0;
   int _seenLayer = 0;
   bool _seenTrigger = false;
-  std::uint32_t _sweepIndex = 0;  // its place in the sweep of the last pass it took part in
+  // Its place in the sweep of pass `_runPass`, the last one it took part in; its run of the
+  // world's contacts goes with it (physics_2d.hpp).
+  std::uint32_t _sweepIndex = 0;
+  std::uint32_t _runPass = ~std::uint32_t{0};
   Physics2D* _world = nullptr;
 };
 

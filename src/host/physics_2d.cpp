@@ -218,27 +218,27 @@ void Physics2D::Gather() {
       c->_listenerEpoch = epoch;
       c->_stayListener = ListensToStay(object);
     }
-    Proxy p;
+    // Filled in place: a proxy put together on the stack and copied stalls on the copy.
+    Proxy& p = _proxies.emplace_back();
     p.collider = c;
     p.shape = c->_shape;
     p.root = c->_shapeRoot;
     p.serial = c->_serial;
-    p.activation = c->_activation;
     p.layer = object.Layer();
     p.trigger = c->IsTrigger();
     p.stayListener = c->_stayListener;
-    const bool tookPart = c->_runPass == _pass - 1;
+    const bool tookPart = c->_runPass == _pass - 1 && c->_sweepIndex < _lastRunEnds.size();
     if (tookPart) {
-      p.runBegin = c->_runBegin;
-      p.runEnd = c->_runEnd;
       p.oldSweep = c->_sweepIndex;
+      p.runBegin = p.oldSweep == 0 ? 0 : _lastRunEnds[p.oldSweep - 1];
+      p.runEnd = _lastRunEnds[p.oldSweep];
     }
-    p.still = tookPart && sameShape && sameMatrix && c->_seenActivation == p.activation &&
-              c->_seenLayer == p.layer && c->_seenTrigger == p.trigger;
-    c->_seenActivation = p.activation;
+    p.restarted = c->_seenActivation != c->_activation;
+    p.still = tookPart && sameShape && sameMatrix && !p.restarted && c->_seenLayer == p.layer &&
+              c->_seenTrigger == p.trigger;
+    c->_seenActivation = c->_activation;
     c->_seenLayer = p.layer;
     c->_seenTrigger = p.trigger;
-    _proxies.push_back(p);
   }
   SortProxies();
   _sweepOrder.clear();
@@ -292,12 +292,11 @@ inline void Physics2D::Found(const Side& a, const Side& b, std::uint32_t& cursor
   const std::uint64_t key = (std::uint64_t{low.serial} << 32) | high.serial;
   if (cursor < a.runEnd && !low.stayListener && !high.stayListener) {
     Contact& old = _contacts[cursor];
-    if (old.key == key && old.lowActivation == low.activation &&
-        old.highActivation == high.activation) {
+    if (old.key == key && !a.restarted && !b.restarted) {
       old.matched = true;
       ++cursor;
-      _found.push_back({key, low.collider, high.collider, low.activation, high.activation,
-                        b.sweepIndex - a.sweepIndex, /*matched=*/false, /*quiet=*/true});
+      _found.push_back({key, low.collider, high.collider, b.sweepIndex - a.sweepIndex,
+                        /*matched=*/false, /*quiet=*/true});
       ++_quietCount;
       return;
     }
@@ -327,12 +326,13 @@ void Physics2D::FindPairs() {
       _stillFrom[p.oldSweep] = index << 2 | kStill | (p.stayListener ? kListens : 0);
     }
     p.collider->_sweepIndex = index;
+    p.collider->_runPass = _pass;
     _sweep.push_back({p.shape.boundsMin.x, p.shape.boundsMax.x, p.shape.boundsMin.y,
                       p.shape.boundsMax.y, p.root, _layerMasks[static_cast<std::size_t>(p.layer)],
                       1u << p.layer, p.trigger, p.shape.IsLevelBox()});
     _shapes.push_back(p.shape);
-    _sides.push_back({p.collider, p.serial, p.activation, p.runBegin, p.runEnd, index,
-                      p.oldSweep, p.stayListener, p.still});
+    _sides.push_back({p.collider, p.serial, p.runBegin, p.runEnd, index, p.oldSweep,
+                      p.stayListener, p.still, p.restarted});
   }
   _dirtyBefore.resize(lastCount + 1);
   _dirtyBefore[0] = 0;
@@ -412,9 +412,6 @@ void Physics2D::FindPairs() {
       for (std::size_t k = 0; k < hits; ++k) Found(side, _sides[candidates[k]], cursor);
     }
     const auto runEnd = static_cast<std::uint32_t>(_found.size());
-    side.collider->_runBegin = runBegin;
-    side.collider->_runEnd = runEnd;
-    side.collider->_runPass = _pass;
     _runEnds.push_back(runEnd);
     _runLoud.push_back(runEnd - runBegin - static_cast<std::uint32_t>(_quietCount - quietBefore));
   }
@@ -441,15 +438,14 @@ void Physics2D::FoundElsewhere(const Side& a, const Side& b, std::uint32_t& curs
     was = FindInRun(key, b.runBegin, b.runEnd, b.runBegin);
   }
   const auto index = static_cast<std::uint32_t>(_found.size());
-  _found.push_back({key, low.collider, high.collider, low.activation, high.activation,
-                    b.sweepIndex - a.sweepIndex});
+  _found.push_back({key, low.collider, high.collider, b.sweepIndex - a.sweepIndex});
   if (was == kNone) {
     _events.push_back({key, low.collider, high.collider, index, EventKind::Enter});
     return;
   }
   Contact& old = _contacts[was];
   old.matched = true;
-  if (old.lowActivation == low.activation && old.highActivation == high.activation) {
+  if (!a.restarted && !b.restarted) {
     if (low.stayListener || high.stayListener) {
       _events.push_back({key, low.collider, high.collider, index, EventKind::Stay});
     } else {
@@ -478,8 +474,7 @@ void Physics2D::CarryRun(const Side& a, const std::uint32_t* hits, std::size_t h
     for (; h < hitCount && hits[h] < at; ++h) FoundElsewhere(a, _sides[hits[h]], cursor);
     old.matched = true;
     const auto index = static_cast<std::uint32_t>(_found.size());
-    _found.push_back({old.key, old.low, old.high, old.lowActivation, old.highActivation,
-                      at - a.sweepIndex});
+    _found.push_back({old.key, old.low, old.high, at - a.sweepIndex});
     if (a.stayListener || (partner & kListens) != 0) {
       _events.push_back({old.key, old.low, old.high, index, EventKind::Stay});
     } else {
@@ -613,7 +608,8 @@ bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
                             std::max(a._serial, b._serial);
   for (const Collider2D* c : {&a, &b}) {
     if (c->_world != this || c->_runPass != _pass) continue;
-    if (FindInRun(key, c->_runBegin, c->_runEnd, c->_runBegin) != kNone) return true;
+    const std::uint32_t begin = c->_sweepIndex == 0 ? 0 : _lastRunEnds[c->_sweepIndex - 1];
+    if (FindInRun(key, begin, _lastRunEnds[c->_sweepIndex], begin) != kNone) return true;
   }
   return false;
 }

@@ -39,7 +39,7 @@
 // HOW (the invariants the pass keeps): the broad phase is a sort-and-sweep on x over the last
 // pass's order, insertion-sorted, pairs tested on y then exactly. The contacts are the pairs the
 // last pass found, in the order it found them: each collider's pairs with the colliders after it
-// in the sweep form one run, and the collider remembers where (Collider2D::_run*). A pass looks
+// in the sweep form one run, found through the collider's place in that sweep. A pass looks
 // a pair up in the run of the collider it sweeps from (where it usually is, right after the last
 // one found), else in the partner's run (the two swapped places), else it is new; whatever went
 // unmatched has ended. So nothing is hashed or sorted but this pass's events. A pass skips the
@@ -100,7 +100,6 @@ class Physics2D final : public IFrameStage {
     Collider2D* collider = nullptr;
     const SceneObject* root = nullptr;
     std::uint32_t serial = 0;
-    std::uint32_t activation = 0;
     std::uint32_t runBegin = 0;  // its run in _contacts (empty unless it took part last pass)
     std::uint32_t runEnd = 0;
     std::uint32_t oldSweep = 0;  // its place in the last pass's sweep, if it took part
@@ -108,6 +107,9 @@ class Physics2D final : public IFrameStage {
     bool trigger = false;
     bool stayListener = false;  // its object may handle OnTriggerStay2D
     bool still = false;
+    // Switched off and on since the last pass (which it took part in, if it has pairs there):
+    // its pairs begin afresh.
+    bool restarted = false;
     ColliderShape2D shape;
   };
   // What the sweep reads of a proxy, packed so the inner loop stays in cache.
@@ -126,21 +128,19 @@ class Physics2D final : public IFrameStage {
   struct Side {
     Collider2D* collider = nullptr;
     std::uint32_t serial = 0;
-    std::uint32_t activation = 0;
     std::uint32_t runBegin = 0;
     std::uint32_t runEnd = 0;
     std::uint32_t sweepIndex = 0;
     std::uint32_t oldSweep = 0;  // its place in the last pass's sweep, if still
     bool stayListener = false;
     bool still = false;
+    bool restarted = false;
   };
   // A pair that overlapped in a pass: `low` has the lower serial.
   struct Contact {
     std::uint64_t key = 0;  // low serial << 32 | high serial; 0 once ended between passes
     Collider2D* low = nullptr;
     Collider2D* high = nullptr;
-    std::uint32_t lowActivation = 0;
-    std::uint32_t highActivation = 0;
     // In the sweep of the pass that made it: the partner's place less the place of the run's
     // owner (the side that sweeps first, whose run holds the pair).
     std::uint32_t partnerOffset = 0;
