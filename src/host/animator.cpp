@@ -36,15 +36,21 @@ Animator::~Animator() = default;
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   _controller = std::move(controller);
   _controllerSerial = _controller ? _controller->Serial() : 0;
-  _parameters.clear();
+  _values = _inlineValues.data();
+  _moreValues.clear();
+  ++_valueChanges;
+  _quietState = -1;
   _state = -1;
   _time = 0.0;
   _fresh = false;
   ++_switches;
   if (!_controller) return;
-  for (int i = 0; i < _controller->ParameterCount(); ++i) {
-    _parameters.push_back(_controller->GetParameter(i).defaultValue ? 1 : 0);
+  const int count = _controller->ParameterCount();
+  if (count > kInlineParameters) {
+    _moreValues.assign(static_cast<std::size_t>(count), 0);
+    _values = _moreValues.data();
   }
+  for (int i = 0; i < count; ++i) _values[i] = _controller->GetParameter(i).defaultValue ? 1 : 0;
   _state = _controller->DefaultState();
   _fresh = true;
 }
@@ -94,37 +100,37 @@ int Animator::ParameterIndex(const Key& key) const {
 
 void Animator::SetBool(std::string_view name, bool value) {
   const int i = Parameter(name, false, "SetBool");
-  if (i >= 0) _parameters[i] = value ? 1 : 0;
+  if (i >= 0) SetValue(i, value ? 1 : 0);
 }
 
 bool Animator::GetBool(std::string_view name) const {
   const int i = Parameter(name, false, "GetBool");
-  return i >= 0 && _parameters[i] != 0;
+  return i >= 0 && _values[i] != 0;
 }
 
 void Animator::SetTrigger(std::string_view name) {
   const int i = Parameter(name, true, "SetTrigger");
-  if (i >= 0) _parameters[i] = 1;
+  if (i >= 0) SetValue(i, 1);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
   const int i = Parameter(name, true, "ResetTrigger");
-  if (i >= 0) _parameters[i] = 0;
+  if (i >= 0) SetValue(i, 0);
 }
 
 void Animator::SetBoolSlow(const Key& name, bool value) {
   const int i = Parameter(ParameterIndex(name), name.Name(), false, "SetBool");
-  if (i >= 0) _parameters[i] = value ? 1 : 0;
+  if (i >= 0) SetValue(i, value ? 1 : 0);
 }
 
 bool Animator::GetBoolSlow(const Key& name) const {
   const int i = Parameter(ParameterIndex(name), name.Name(), false, "GetBool");
-  return i >= 0 && _parameters[i] != 0;
+  return i >= 0 && _values[i] != 0;
 }
 
 void Animator::SetTriggerSlow(const Key& name) {
   const int i = Parameter(ParameterIndex(name), name.Name(), true, "SetTrigger");
-  if (i >= 0) _parameters[i] = 1;
+  if (i >= 0) SetValue(i, 1);
 }
 
 // ---- state -----------------------------------------------------------------------------------
@@ -141,14 +147,72 @@ float Animator::NormalizedTime() const {
 }
 
 SpriteId Animator::CurrentSprite() const {
-  if (!_controller || _state < 0) return kNoSprite;
+  if (!_controller || _state < 0 || _controller->GetState(_state).frames.empty()) return kNoSprite;
+  return FrameSprite();
+}
+
+SpriteId Animator::FrameSprite() const {
+  const ShownFrame& shown = _shown;
+  if (shown.valid && shown.switches == _switches && _time >= shown.from && _time < shown.until) {
+    return shown.sprite;
+  }
+  return FindFrame();
+}
+
+// The frame of a state with frames at the present clip time, and how long it holds. Within
+// one switch the clip time only grows, and the frame index only grows with the clip time
+// inside a loop, so the frame found at `from` holds until the next frame's start:
+//  - a held clip shows frames[FrameIndex(min(t, length))]: the same while t < that start, and
+//    for good once it is the last frame;
+//  - a looping clip shows frames[FrameIndex(t - n x length)] with n whole loops; the remainder
+//    is exact (as fmod's), so with n fixed the frame holds while fma(-n, length, t) stays
+//    below the next start (or below length for the last frame). Rounding keeps the order of
+//    the exact values, so `until` is taken as the first clip time whose fma reaches that
+//    start: every earlier one is exactly below it.
+// A clip time out of that arithmetic's reach (huge, infinite, not a number) is found afresh.
+SpriteId Animator::FindFrame() const {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  constexpr double kExactQuotients = 2251799813685248.0;  // 2^51, as in WrapToPeriod
   const auto& state = _controller->GetState(_state);
-  const int count = static_cast<int>(state.frames.size());
-  if (count == 0) return kNoSprite;
   const double length = state.source.length;
-  if (length <= 0.0) return state.frames.back();
-  const double t = state.source.loop ? WrapToPeriod(_time, length) : std::min(_time, length);
-  return state.frames[state.FrameIndex(t)];
+  ShownFrame& shown = _shown;
+  shown.valid = false;
+  shown.switches = _switches;
+  shown.from = _time;
+  if (length <= 0.0) {
+    shown.sprite = state.frames.back();
+    shown.until = kInfinity;
+    shown.valid = true;
+    return shown.sprite;
+  }
+  const int starts = static_cast<int>(state.frameStarts.size());
+  if (!state.source.loop) {
+    const int index = state.FrameIndex(std::min(_time, length));
+    shown.sprite = state.frames[index];
+    shown.until = index < starts ? state.frameStarts[index] : kInfinity;
+    shown.valid = true;
+    return shown.sprite;
+  }
+  const double t = WrapToPeriod(_time, length);
+  const int index = state.FrameIndex(t);
+  shown.sprite = state.frames[index];
+  if (!(_time >= 0.0) || !std::isfinite(_time) || !(_time / length < kExactQuotients)) {
+    return shown.sprite;
+  }
+  double loops = _time < length ? 0.0 : std::floor(_time / length);
+  if (std::fma(-loops, length, _time) < 0.0) loops -= 1.0;
+  if (std::fma(-loops, length, _time) != t) return shown.sprite;
+  const double next = index < starts ? state.frameStarts[index] : length;
+  auto reached = [&](double at) { return std::fma(-loops, length, at) >= next; };
+  double until = std::fma(loops, length, next);
+  for (int i = 0; i < 4 && reached(std::nextafter(until, -kInfinity)); ++i) {
+    until = std::nextafter(until, -kInfinity);
+  }
+  if (reached(std::nextafter(until, -kInfinity))) return shown.sprite;
+  for (int i = 0; i < 4 && !reached(until); ++i) until = std::nextafter(until, kInfinity);
+  shown.until = until;
+  shown.valid = true;
+  return shown.sprite;
 }
 
 void Animator::Play(std::string_view stateName) {
@@ -200,7 +264,7 @@ void Animator::SwitchTo(int state, double clipTime) {
 
 bool Animator::ConditionsHold(int transition) const {
   for (const auto& c : _controller->GetTransition(transition).conditions) {
-    const bool on = _parameters[c.parameter] != 0;
+    const bool on = _values[c.parameter] != 0;
     if (c.mode == ConditionMode::IsFalse ? on : !on) return false;
   }
   return true;
@@ -223,13 +287,19 @@ double Animator::ExitOffset(float exitTime, bool& reachable) const {
   return std::max(0.0, target - _time);  // reached once, and stays reached
 }
 
-Animator::Choice Animator::ChooseTransition(bool instantUsed) const {
+// With the state and the parameter values of a search that found no transition whose
+// conditions hold, none does now either: the exit times only matter to one whose conditions
+// hold.
+Animator::Choice Animator::ChooseTransition(bool instantUsed) {
+  if (_state == _quietState && _valueChanges == _quietChanges) return {};
+  bool anyHolds = false;
   Choice best;
   double bestOffset = std::numeric_limits<double>::infinity();
   auto consider = [&](int index) {
     const auto& t = _controller->GetTransition(index);
     if (t.from < 0 && t.to == _state && !t.canTransitionToSelf) return;
     if (!ConditionsHold(index)) return;
+    anyHolds = true;
     double offset = 0.0;
     if (t.exitTime) {
       bool reachable = false;
@@ -245,12 +315,16 @@ Animator::Choice Animator::ChooseTransition(bool instantUsed) const {
   };
   for (int index : _controller->AnyStateTransitions()) consider(index);
   for (int index : _controller->GetState(_state).transitions) consider(index);
+  if (!anyHolds) {
+    _quietState = _state;
+    _quietChanges = _valueChanges;
+  }
   return best;
 }
 
 void Animator::ConsumeTriggers(int transition) {
   for (const auto& c : _controller->GetTransition(transition).conditions) {
-    if (c.mode == ConditionMode::Triggered) _parameters[c.parameter] = 0;
+    if (c.mode == ConditionMode::Triggered) SetValue(c.parameter, 0);
   }
 }
 
@@ -346,13 +420,18 @@ void Animator::Animate(const Time& time) {
 // The renderer found is kept while it lives: components are only ever added after it, so it
 // stays the object's first until it is destroyed.
 void Animator::ShowFrame() {
-  if (!_controller || _state < 0 || _controller->GetState(_state).frames.empty()) return;
+  if (!_controller || _state < 0) return;
+  // A frame still shown belongs to this state, which therefore has frames.
+  const bool held = _shown.valid && _shown.switches == _switches && _time >= _shown.from &&
+                    _time < _shown.until;
+  if (!held && _controller->GetState(_state).frames.empty()) return;
+  const SpriteId sprite = held ? _shown.sprite : FindFrame();
   SpriteRenderer* renderer = _renderer.Get();
   if (renderer == nullptr) {
     renderer = GetComponent<SpriteRenderer>();
     _renderer = ComponentHandle<SpriteRenderer>(renderer);
   }
-  if (renderer != nullptr) renderer->SetSprite(CurrentSprite());
+  if (renderer != nullptr) renderer->SetSprite(sprite);
 }
 
 }  // namespace hs

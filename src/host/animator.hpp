@@ -12,7 +12,14 @@
 // Play(state) switches at once (OnStateExit of the old state's behaviours, OnStateEnter of the
 // new one's) and restarts nothing when that state is already playing; Play(state, time) always
 // jumps. Unknown state or parameter names are logged as warnings and change nothing.
+//
+// A step does only the work its inputs ask for: with the same state and parameter values as a
+// step that found no transition whose conditions hold, none is looked for again; and the frame
+// found for a clip time is kept, with the clip time up to which it stays the same, until the
+// play-head passes that time or the state is entered again. Both give exactly what the full
+// search gives.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -71,17 +78,17 @@ class Animator final : public AnimatedComponent {
   // name forms) otherwise.
   void SetBool(const Key& name, bool value) {
     if (KnownParameter(name, false)) {
-      _parameters[name._parameter] = value ? 1 : 0;
+      SetValue(name._parameter, value ? 1 : 0);
     } else {
       SetBoolSlow(name, value);
     }
   }
   bool GetBool(const Key& name) const {
-    return KnownParameter(name, false) ? _parameters[name._parameter] != 0 : GetBoolSlow(name);
+    return KnownParameter(name, false) ? _values[name._parameter] != 0 : GetBoolSlow(name);
   }
   void SetTrigger(const Key& name) {
     if (KnownParameter(name, true)) {
-      _parameters[name._parameter] = 1;
+      SetValue(name._parameter, 1);
     } else {
       SetTriggerSlow(name);
     }
@@ -111,7 +118,25 @@ class Animator final : public AnimatedComponent {
     int transition = -1;
     double offset = 0.0;  // clip seconds from now
   };
+  // The frame last found and the play-heads it holds for: clip times from `from` up to (not
+  // including) `until`, within the switch `switches` (state and controller unchanged).
+  struct ShownFrame {
+    std::uint32_t switches = 0;
+    bool valid = false;
+    SpriteId sprite = kNoSprite;
+    double from = 0.0;   // clip seconds
+    double until = 0.0;  // clip seconds; infinite for a frame held until the next switch
+  };
+  static constexpr int kInlineParameters = 16;  // parameters kept inside the animator
 
+  // Every change of a parameter value goes through here, so a step knows when they moved.
+  void SetValue(int index, std::uint8_t value) {
+    std::uint8_t& slot = _values[index];
+    if (slot != value) {
+      slot = value;
+      ++_valueChanges;
+    }
+  }
   bool KnownParameter(const Key& key, bool trigger) const {
     return key._parameterOf == _controllerSerial && key._parameter >= 0 &&
            key._parameterIsTrigger == trigger;
@@ -125,7 +150,7 @@ class Animator final : public AnimatedComponent {
   // `index` as FindParameter gave it for `name`; -1 (logged) when absent or of the other type.
   int Parameter(int index, std::string_view name, bool trigger, const char* operation) const;
   int Parameter(std::string_view name, bool trigger, const char* operation) const;
-  Choice ChooseTransition(bool instantUsed) const;
+  Choice ChooseTransition(bool instantUsed);
   bool ConditionsHold(int transition) const;
   double ExitOffset(float exitTime, bool& reachable) const;
   // Moves the play-head, firing events on the way; false when an event switched the state,
@@ -134,11 +159,23 @@ class Animator final : public AnimatedComponent {
   void SwitchTo(int state, double clipTime);
   void ConsumeTriggers(int transition);
   void ShowFrame();
+  // CurrentSprite for a state with frames, from the shown frame while it holds.
+  SpriteId FrameSprite() const;
+  SpriteId FindFrame() const;
 
   std::shared_ptr<const AnimatorController> _controller;
   std::uint64_t _controllerSerial = 0;  // the controller's Serial(); 0 without one
   ComponentHandle<SpriteRenderer> _renderer;  // the object's first sprite renderer, once found
-  std::vector<std::uint8_t> _parameters;
+  // Parameter values by index: the inline array, or _moreValues for a controller with more.
+  std::uint8_t* _values = _inlineValues.data();
+  std::array<std::uint8_t, kInlineParameters> _inlineValues{};
+  std::vector<std::uint8_t> _moreValues;
+  std::uint64_t _valueChanges = 0;  // moves with every change of a parameter value
+  // The state whose transitions were all found to fail their conditions at _quietChanges;
+  // -1 when no such search is known.
+  int _quietState = -1;
+  std::uint64_t _quietChanges = 0;
+  mutable ShownFrame _shown;
   int _state = -1;
   double _time = 0.0;     // clip seconds in the current state
   bool _fresh = false;    // entered and not advanced yet: events at the entry time are due

@@ -11,6 +11,7 @@ void DepthSort::Awake() {
   std::vector<SpriteRenderer*> renderers;
   Object().GetComponentsInChildren<SpriteRenderer>(renderers, true);
   _entries.clear();
+  _sorted = false;
   _entries.reserve(renderers.size());
   for (SpriteRenderer* renderer : renderers) {
     _entries.push_back({ComponentHandle<SpriteRenderer>(renderer), renderer->SortingOrder()});
@@ -37,7 +38,12 @@ int DepthSort::OrderFor(float y) {
 }
 
 void DepthSort::Update() {
-  const int order = OrderFor(Object().Position().y);
+  const SceneObject& object = Object();
+  const std::uint64_t stamp = object.WorldStamp();
+  if (_sorted && stamp == _sortedAt) return;  // same placement, same orders
+  _sorted = true;
+  _sortedAt = stamp;
+  const int order = OrderFor(object.Position().y);
   for (const Entry& entry : _entries) {
     if (SpriteRenderer* renderer = entry.renderer.Get()) {
       renderer->SetSortingOrder(order + entry.offset);

@@ -176,7 +176,6 @@ void Zombie::FollowPlayer() {
   const Vector3 target = player->Object().Position();
   const Vector3 here = Object().Position();
   const Vector3 d = target - here;
-  const Vector3 dir = d.Normalized();
   ZombieFlip(d.x, target == here);
   Animator* anims = _anims.Get();
   const bool attacking = anims != nullptr && anims->GetBool(kAttacking);
@@ -194,6 +193,7 @@ void Zombie::FollowPlayer() {
     return;
   }
   if (anims != nullptr) anims->SetBool(kWalk, true);
+  const Vector3 dir = d.Normalized();  // only a zombie that walks needs its heading
   const float step = _speed * GetTime().DeltaTime();
   // The first move starts from `here` (Translate would read the same position again).
   const bool acrossFirst = ax > kStrikeReachX;

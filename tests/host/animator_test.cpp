@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -270,6 +271,145 @@ TEST(AnimatorFrames, TheKeptFrameStartsGiveTheEvenSpreadsFrameAtEveryClipTime) {
       for (int i = 0; i < 2000; ++i) check(within(random));
     }
   }
+}
+
+// The frame an animator shows, kept between steps, is at every step the frame of the even
+// spread at the clip time the steps add up to: steps of every size, play-heads next to frame and
+// loop boundaries, jumps forwards and backwards, and clips that have looped for ages.
+TEST(AnimatorFrames, TheShownFrameFollowsTheClipTimeAtEveryStep) {
+  SpriteLibrary sprites;
+  std::vector<std::string> names;
+  std::vector<SpriteId> ids;
+  for (int i = 0; i < 6; ++i) {
+    names.push_back("shown_" + std::to_string(i));
+    ids.push_back(sprites.Add({.name = names.back(), .width = 1, .height = 1, .rgba = {0}}));
+  }
+  HeadlessRunner runner;
+  std::mt19937_64 random(11);
+  for (float length : {0.6f, 0.36f, 0.8f, 1.0f / 6.0f, 0.01f}) {
+    for (int count : {1, 2, 3, 4, 6}) {
+      const std::vector<std::string> frames(names.begin(), names.begin() + count);
+      auto built = AnimatorController::Build(
+          {.states = {{.name = "Loop", .length = length, .frames = frames},
+                      {.name = "Hold", .length = length, .loop = false, .frames = frames}}},
+          sprites);
+      ASSERT_TRUE(built.IsOk()) << built.Message();
+      Animator& a = runner.GetEngine().CreateObject("a").AddComponent<Animator>(built.Value());
+      const double l = length;
+      const float frame = length / static_cast<float>(count);
+      const float steps[] = {1e-7f, 1.0f / 60.0f, frame, 0.3f * length, 7.5f * length, 0.0f};
+      for (const char* state : {"Loop", "Hold"}) {
+        const bool loop = state[0] == 'L';
+        double t = 0.0;  // the clip time, added up as the animator adds it
+        a.Play(state, 0.0f);
+        for (int i = 0; i < 600; ++i) {
+          const int pick = static_cast<int>(random() % 10);
+          if (pick < 6) {
+            const float dt = steps[pick];
+            a.Advance(dt);
+            t += static_cast<double>(dt);
+          } else if (pick < 8) {
+            // Onto, or next to, a frame or loop boundary far into the clip's life.
+            const double loops = pick == 6 ? static_cast<double>(random() % 3) : 1.0e6;
+            const double at = (loops + static_cast<double>(random() % (count + 1)) / count) * l;
+            const double near[] = {std::nextafter(at, 0.0), at, std::nextafter(at, 1e300)};
+            const float normalized = static_cast<float>(near[random() % 3] / l);
+            a.Play(state, normalized);
+            t = static_cast<double>(normalized) * l;
+          } else {
+            const float normalized = static_cast<float>(random() % 1000) / 400.0f;  // back too
+            a.Play(state, normalized);
+            t = static_cast<double>(normalized) * l;
+          }
+          const double at = loop ? std::fmod(t, l) : std::min(t, l);
+          ASSERT_EQ(a.CurrentSprite(), ids[AnimatorController::FrameIndexAt(at, l, count)])
+              << state << " t " << t << " of " << l << " over " << count << " step " << i;
+        }
+      }
+    }
+  }
+}
+
+// A step whose state and parameter values are those of a step that found nothing to do finds
+// nothing again; any change of a value, by any route, lets the waiting transition fire.
+TEST_F(AnimatorTest, AWaitingTransitionFiresOnTheStepAfterAnyChangeThatLetsIt) {
+  struct Case {
+    const char* what;
+    std::function<void(Animator&)> change;
+    const char* expect;
+  };
+  const Case cases[] = {
+      {"a bool by name", [](Animator& a) { a.SetBool("Walk", true); }, "Walk"},
+      {"a bool by key",
+       [](Animator& a) {
+         static const Animator::Key walk{"Walk"};
+         a.SetBool(walk, true);
+       },
+       "Walk"},
+      {"a trigger", [](Animator& a) { a.SetTrigger("Attack"); }, "Attack"},
+      {"a bool set and cleared", [](Animator& a) {
+         a.SetBool("Died", true);
+         a.SetBool("Died", false);
+       }, "Idle"},
+      {"a reset trigger", [](Animator& a) {
+         a.SetTrigger("Attack");
+         a.ResetTrigger("Attack");
+       }, "Idle"},
+  };
+  for (const Case& c : cases) {
+    Animator& a = MakeZombie();
+    for (int i = 0; i < 5; ++i) a.Advance(0.1f);
+    ASSERT_EQ(a.CurrentStateName(), "Idle") << c.what;
+    c.change(a);
+    a.Advance(0.1f);
+    EXPECT_EQ(a.CurrentStateName(), c.expect) << c.what;
+  }
+  // The attack clip ends back in Idle with its trigger used: Idle waits again, then walks.
+  Animator& a = MakeZombie();
+  a.SetTrigger("Attack");
+  a.Advance(0.1f);
+  a.Advance(1.0f);
+  ASSERT_EQ(a.CurrentStateName(), "Idle");
+  a.Advance(0.1f);
+  EXPECT_EQ(a.CurrentStateName(), "Idle");
+  a.SetBool("Walk", true);
+  a.Advance(0.1f);
+  EXPECT_EQ(a.CurrentStateName(), "Walk");
+  // A new controller whose default state leaves at once, in the same state index.
+  auto eager = AnimatorController::Build({
+      .parameters = {{"Go", Type::Bool, true}},
+      .states = {{.name = "Start"}, {.name = "Gone"}},
+      .transitions = {{.from = "Start", .to = "Gone", .conditions = {{"Go", If::IsTrue}}}},
+  });
+  ASSERT_TRUE(eager.IsOk()) << eager.Message();
+  a.Play("Idle");
+  a.SetBool("Walk", false);
+  a.Advance(0.1f);
+  a.Advance(0.1f);
+  a.SetController(eager.Value());
+  a.Advance(0.1f);
+  EXPECT_EQ(a.CurrentStateName(), "Gone");
+}
+
+// More parameters than the animator keeps inline live on the heap, read and set alike.
+TEST_F(AnimatorTest, AControllerWithManyParametersKeepsEachValue) {
+  AnimatorController::Description description{.states = {{.name = "A"}, {.name = "B"}}};
+  for (int i = 0; i < 40; ++i) {
+    description.parameters.push_back({.name = "p" + std::to_string(i), .defaultValue = i % 3 == 0});
+  }
+  description.transitions = {{.from = "A", .to = "B", .conditions = {{"p37", If::IsTrue}}}};
+  auto built = AnimatorController::Build(std::move(description));
+  ASSERT_TRUE(built.IsOk()) << built.Message();
+  Animator& a = engine.CreateObject("many").AddComponent<Animator>(built.Value());
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(a.GetBool("p" + std::to_string(i)), i % 3 == 0) << i;
+  a.Advance(0.1f);
+  EXPECT_EQ(a.CurrentStateName(), "A");
+  a.SetBool("p37", true);
+  a.SetBool("p0", false);
+  a.Advance(0.1f);
+  EXPECT_EQ(a.CurrentStateName(), "B");
+  EXPECT_FALSE(a.GetBool("p0"));
+  EXPECT_TRUE(a.GetBool("p37"));
 }
 
 TEST_F(AnimatorTest, EachStepShowsTheFrameOnTheObjectsSpriteRenderer) {

@@ -40,6 +40,35 @@ TEST(DepthSort, TheLowerCharacterIsDrawnInFrontAndKeepsItsLayersInOrder) {
   EXPECT_LT(hairs[0]->SortingOrder(), bodies[1]->SortingOrder());
 }
 
+// Orders are written again only when the placement moved, and any move counts: the object's own,
+// a parent's, or a new parent.
+TEST(DepthSort, OrdersFollowEveryMoveOfTheObjectOrItsParents) {
+  HeadlessRunner runner;
+  Engine& engine = runner.GetEngine();
+  SceneObject& quay = engine.CreateObject("Quay");
+  SceneObject& boat = engine.CreateObject("Boat");
+  boat.SetPosition({0, 2.0f, 0});
+  SceneObject& crate = quay.CreateChild("Crate");
+  SpriteRenderer* sprite = nullptr;
+  {
+    Engine::BuildScope scope(engine);
+    sprite = &crate.AddComponent<SpriteRenderer>();
+    sprite->SetSortingOrder(1);
+    crate.AddComponent<DepthSort>();
+  }
+  crate.SetLocalPosition({0, 0.5f, 0});
+  runner.Step();
+  EXPECT_EQ(sprite->SortingOrder(), DepthSort::OrderFor(0.5f) + 1);
+  runner.Step();  // standing still
+  EXPECT_EQ(sprite->SortingOrder(), DepthSort::OrderFor(0.5f) + 1);
+  quay.SetPosition({3.0f, -1.0f, 0});
+  runner.Step();
+  EXPECT_EQ(sprite->SortingOrder(), DepthSort::OrderFor(-0.5f) + 1);
+  crate.SetParent(&boat, /*worldPositionStays=*/false);
+  runner.Step();
+  EXPECT_EQ(sprite->SortingOrder(), DepthSort::OrderFor(2.5f) + 1);
+}
+
 // Heights round to orders as lround does: halves away from zero, the float next to a half to
 // its side, up to the highest order an int holds (where lround itself takes over).
 TEST(DepthSort, HeightsRoundToOrdersAsTheLibraryRounds) {
