@@ -73,11 +73,21 @@ void AnimationSystem::Compact() {
   _holes = false;
 }
 
+// The member a few places ahead is fetched into the cache while the present one steps (a
+// prefetch reads nothing and changes nothing; a freed member is already null in the list).
 void AnimationSystem::RunStage(Engine& engine) {
+  constexpr std::size_t kFetchAhead = 4;
+  constexpr int kFetchLines = 4;  // an animator's fields span about this many cache lines
   _stepping = true;
   const Time& time = engine.GetTime();
   const std::size_t count = _members.size();  // members made during the step wait a frame
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + kFetchAhead < count) {
+      const char* ahead = reinterpret_cast<const char*>(_members[i + kFetchAhead]);
+      if (ahead != nullptr) {
+        for (int line = 0; line < kFetchLines; ++line) __builtin_prefetch(ahead + 64 * line);
+      }
+    }
     AnimatedComponent* m = _members[i];
     if (m == nullptr || !m->IsActiveAndEnabled()) continue;
     Engine::Guarded(*m, "Animate", [&] { m->Animate(time); });

@@ -328,11 +328,37 @@ void Animator::ConsumeTriggers(int transition) {
   }
 }
 
-// Most steps fire nothing: the controller is only held (against an event swapping it) from the
-// first event on.
+namespace {
+
+// Whether a step of a held clip from t0 to t1, not just entered, passes an event.
+bool HeldEventDue(const AnimatorController::State& state, double t0, double t1) {
+  const double length = state.length;
+  const double c0 = std::min(t0, length);
+  const double c1 = std::min(t1, length);
+  for (const auto& e : state.events) {
+    const double at = e.time;
+    if (at > c0 && at <= c1) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Most steps fire nothing: they only move the play-head, and the controller is only held
+// (against an event swapping it) from the first event on.
 bool Animator::AdvanceClip(double clipSeconds) {
-  std::shared_ptr<const AnimatorController> keep;
   const auto& state = _controller->GetState(_state).source;
+  if (!_fresh) {
+    const double t1 = _time + clipSeconds;
+    const bool quiet = state.loop
+                           ? state.events.empty() && clipSeconds < kQuietLoops * state.length
+                           : !HeldEventDue(state, _time, t1);
+    if (quiet) {
+      _time = t1;
+      return true;
+    }
+  }
+  std::shared_ptr<const AnimatorController> keep;
   const double t0 = _time;
   const double t1 = t0 + clipSeconds;
   const bool fresh = _fresh;

@@ -147,9 +147,16 @@ void Engine::RunStarts() {
 }
 
 // Only the snapshot's components that may handle Update; one that turns out not to drops out
-// from the next frame.
+// from the next frame. The components a few places ahead are fetched into the cache while the
+// present one runs (they stay allocated until the frame's destroys, so reading them is safe;
+// a prefetch changes nothing else): first the component, then, once it has arrived, the
+// activity flag of its object.
 void Engine::RunUpdates() {
+  constexpr std::size_t kFetchAhead = 8;
+  constexpr std::size_t kFlagAhead = 4;
   for (std::size_t i = 0; i < _updaters.size(); ++i) {
+    if (i + kFetchAhead < _updaters.size()) __builtin_prefetch(_updaters[i + kFetchAhead]);
+    if (i + kFlagAhead < _updaters.size()) __builtin_prefetch(_updaters[i + kFlagAhead]->_objectActive);
     Component& c = *_updaters[i];
     if (!c._started || !c._live || !c.Handles(Component::kNoUpdate) || !c.IsActiveAndEnabled()) {
       continue;

@@ -177,11 +177,13 @@ void Zombie::FollowPlayer() {
   const Vector3 here = Object().Position();
   const Vector3 d = target - here;
   ZombieFlip(d.x, target == here);
-  Animator* anims = _anims.Get();
-  const bool attacking = anims != nullptr && anims->GetBool(kAttacking);
   const float ax = std::abs(d.x);
   const float ay = std::abs(d.y);
-  const bool engaged = attacking || (ax <= kStrikeReachX && ay <= kStrikeReachY);
+  // Within reach the zombie stays engaged whether it is striking or not, so the animator is
+  // only asked out of reach.
+  const bool withinReach = ax <= kStrikeReachX && ay <= kStrikeReachY;
+  Animator* anims = withinReach ? nullptr : _anims.Get();
+  const bool engaged = withinReach || (anims != nullptr && anims->GetBool(kAttacking));
   if (engaged) {
     if (ax < kStrikeReachX && ay < kStrikeReachY) {
       if (_attackTimer > ATTACK_DURATION) {
