@@ -95,10 +95,9 @@ class Collider2D : public Component {
   std::uint32_t _seenActivation = 0;
   int _seenLayer = 0;
   bool _seenTrigger = false;
-  // Its place in the sweep of pass `_runPass`, the last one it took part in; its run of the
-  // world's contacts goes with it (physics_2d.hpp).
+  // Its place in the sweep of the last pass it took part in; its run of the world's contacts
+  // goes with it (physics_2d.hpp).
   std::uint32_t _sweepIndex = 0;
-  std::uint32_t _runPass = ~std::uint32_t{0};
   Physics2D* _world = nullptr;
 };
 

@@ -41,7 +41,7 @@ Physics2D::Physics2D(Engine& engine) : _engine(engine) {
   _sides.reserve(kReserveColliders);
   _triggers.reserve(kReserveColliders);
   _moved.reserve(kReserveColliders);
-  for (auto* v : {&_stillFrom, &_dirtyBefore, &_runEnds, &_runLoud, &_lastRunEnds, &_lastRunLoud}) {
+  for (auto* v : {&_stillFrom, &_dirtyBefore, &_runEnds, &_runReach, &_lastRunEnds, &_lastRunReach}) {
     v->reserve(kReserveColliders + 1);
   }
   _carried.reserve(kReserveColliders);
@@ -127,9 +127,14 @@ void Physics2D::Unregister(Collider2D& collider) {
   }
   collider._slot = -1;
   collider._world = nullptr;
+  // Among the last pass's, left as a hole until the next pass so their places stay valid.
   if (auto it = std::find(_sweepOrder.begin(), _sweepOrder.end(), &collider);
       it != _sweepOrder.end()) {
-    _sweepOrder.erase(it);
+    if (static_cast<std::size_t>(it - _sweepOrder.begin()) < _lastRunEnds.size()) {
+      *it = nullptr;
+    } else {
+      _sweepOrder.erase(it);
+    }
   }
   for (Contact& c : _contacts) {
     if (c.key != 0 && (c.low == &collider || c.high == &collider)) EndContact(c);
@@ -165,6 +170,13 @@ void Physics2D::EndContactsOf(Collider2D& collider) {
 
 bool Physics2D::TakesPart(const Collider2D& collider) { return collider.IsActiveAndEnabled(); }
 
+// Outside Gather: in the last pass. The first of _sweepOrder are the last pass's colliders in
+// its sweep order, until the next Gather.
+bool Physics2D::TookPart(const Collider2D& collider) const {
+  return collider._sweepIndex < _lastRunEnds.size() &&
+         _sweepOrder[collider._sweepIndex] == &collider;
+}
+
 void Physics2D::RunStage(Engine& /*engine*/) {
   _inPass = true;
   ++_pass;
@@ -178,7 +190,7 @@ void Physics2D::RunStage(Engine& /*engine*/) {
   if (_contacts.capacity() < _found.capacity()) _contacts.reserve(_found.capacity());
   _contacts.swap(_found);
   _lastRunEnds.swap(_runEnds);
-  _lastRunLoud.swap(_runLoud);
+  _lastRunReach.swap(_runReach);
   _ended = 0;
   _contactCount = static_cast<int>(_contacts.size());
   SortEvents();
@@ -196,6 +208,7 @@ void Physics2D::Gather() {
   _matrixVersionSeen = _matrixVersion;
   // Walked in the previous pass's sweep order, so the proxies come out nearly sorted.
   for (Collider2D* c : _sweepOrder) {
+    if (c == nullptr) continue;  // freed since
     if (!TakesPart(*c)) {
       _idle.push_back(c);
       continue;
@@ -227,7 +240,8 @@ void Physics2D::Gather() {
     p.layer = object.Layer();
     p.trigger = c->IsTrigger();
     p.stayListener = c->_stayListener;
-    const bool tookPart = c->_runPass == _pass - 1 && c->_sweepIndex < _lastRunEnds.size();
+    const bool tookPart = TookPart(*c);
+    p.tookPart = tookPart;
     if (tookPart) {
       p.oldSweep = c->_sweepIndex;
       p.runBegin = p.oldSweep == 0 ? 0 : _lastRunEnds[p.oldSweep - 1];
@@ -313,7 +327,7 @@ void Physics2D::FindPairs() {
   _moved.clear();
   _movedTriggers.clear();
   _runEnds.clear();
-  _runLoud.clear();
+  _runReach.clear();
   _stillFrom.assign(lastCount, 0);
   _carried.assign(lastCount, 0);
   for (const Proxy& p : _proxies) {
@@ -325,8 +339,7 @@ void Physics2D::FindPairs() {
     } else {
       _stillFrom[p.oldSweep] = index << 2 | kStill | (p.stayListener ? kListens : 0);
     }
-    p.collider->_sweepIndex = index;
-    p.collider->_runPass = _pass;
+    if (!p.tookPart || p.oldSweep != index) p.collider->_sweepIndex = index;
     _sweep.push_back({p.shape.boundsMin.x, p.shape.boundsMax.x, p.shape.boundsMin.y,
                       p.shape.boundsMax.y, p.root, _layerMasks[static_cast<std::size_t>(p.layer)],
                       1u << p.layer, p.trigger, p.shape.IsLevelBox()});
@@ -413,7 +426,8 @@ void Physics2D::FindPairs() {
     }
     const auto runEnd = static_cast<std::uint32_t>(_found.size());
     _runEnds.push_back(runEnd);
-    _runLoud.push_back(runEnd - runBegin - static_cast<std::uint32_t>(_quietCount - quietBefore));
+    const bool allQuiet = runEnd - runBegin == static_cast<std::uint32_t>(_quietCount - quietBefore);
+    _runReach.push_back(runEnd > runBegin && allQuiet ? _found.back().partnerOffset : kNone);
   }
 }
 
@@ -489,8 +503,8 @@ void Physics2D::CarryRun(const Side& a, const std::uint32_t* hits, std::size_t h
 // still colliders with none come between them in the sweep: each pair's partner keeps its place
 // relative to `a`, so the run is copied as it was and needs no look at its pairs.
 bool Physics2D::CarryWholeRun(const Side& a) {
-  if (!_wholeRuns || a.runBegin >= a.runEnd || _lastRunLoud[a.oldSweep] != 0) return false;
-  const std::uint32_t last = a.oldSweep + _contacts[a.runEnd - 1].partnerOffset;
+  if (!_wholeRuns || _lastRunReach[a.oldSweep] == kNone) return false;
+  const std::uint32_t last = a.oldSweep + _lastRunReach[a.oldSweep];
   if (_dirtyBefore[last + 1] != _dirtyBefore[a.oldSweep]) return false;
   if ((_stillFrom[last] >> 2) - a.sweepIndex != last - a.oldSweep) return false;
   _found.insert(_found.end(), _contacts.begin() + a.runBegin, _contacts.begin() + a.runEnd);
@@ -607,7 +621,7 @@ bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
   const std::uint64_t key = (std::uint64_t{std::min(a._serial, b._serial)} << 32) |
                             std::max(a._serial, b._serial);
   for (const Collider2D* c : {&a, &b}) {
-    if (c->_world != this || c->_runPass != _pass) continue;
+    if (c->_world != this || !TookPart(*c)) continue;
     const std::uint32_t begin = c->_sweepIndex == 0 ? 0 : _lastRunEnds[c->_sweepIndex - 1];
     if (FindInRun(key, begin, _lastRunEnds[c->_sweepIndex], begin) != kNone) return true;
   }

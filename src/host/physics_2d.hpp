@@ -97,6 +97,7 @@ class Physics2D final : public IFrameStage {
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
   struct Proxy {
+    Proxy() {}  // so that a new one is not cleared before it is filled
     Collider2D* collider = nullptr;
     const SceneObject* root = nullptr;
     std::uint32_t serial = 0;
@@ -106,6 +107,7 @@ class Physics2D final : public IFrameStage {
     int layer = 0;
     bool trigger = false;
     bool stayListener = false;  // its object may handle OnTriggerStay2D
+    bool tookPart = false;      // in the last pass
     bool still = false;
     // Switched off and on since the last pass (which it took part in, if it has pairs there):
     // its pairs begin afresh.
@@ -185,6 +187,7 @@ class Physics2D final : public IFrameStage {
   void DeliverOne(const Event& e);
   void EndContact(Contact& contact);
   static bool TakesPart(const Collider2D& collider);
+  bool TookPart(const Collider2D& collider) const;
   static void Notify(EventKind kind, Collider2D& self, Collider2D& other);
 
   Engine& _engine;
@@ -195,7 +198,9 @@ class Physics2D final : public IFrameStage {
   std::uint32_t _matrixVersion = 0;      // moves whenever _layerMasks change
   std::uint32_t _matrixVersionSeen = 0;  // as of the last pass
   std::vector<Collider2D*> _colliders;
-  std::vector<Collider2D*> _sweepOrder;  // every collider, in the last pass's sweep order
+  // Every collider (a hole where one was freed since): first the last pass's, by their places
+  // in its sweep, then the others.
+  std::vector<Collider2D*> _sweepOrder;
   std::vector<Collider2D*> _idle;        // scratch: colliders left out of this pass
   std::vector<Proxy> _proxies;           // this pass's, sorted by (left x, serial)
   std::vector<SweepEntry> _sweep;        // _proxies' bounds and filters, same order
@@ -210,12 +215,13 @@ class Physics2D final : public IFrameStage {
   static constexpr std::uint32_t kListens = 1;
   std::vector<std::uint32_t> _stillFrom;
   std::vector<std::uint32_t> _dirtyBefore;  // how many of the last sweep's first k are not still
-  // Per place in a pass's sweep: where its run ends in that pass's list, and how many of the
-  // run's pairs are not quiet stays. The last pass's, and this pass's in the making.
+  // Per place in a pass's sweep: where its run ends in that pass's list, and, if the run is
+  // all quiet stays, its last pair's partnerOffset (else kNone). The last pass's, and this
+  // pass's in the making.
   std::vector<std::uint32_t> _runEnds;
-  std::vector<std::uint32_t> _runLoud;
+  std::vector<std::uint32_t> _runReach;
   std::vector<std::uint32_t> _lastRunEnds;
-  std::vector<std::uint32_t> _lastRunLoud;
+  std::vector<std::uint32_t> _lastRunReach;
   std::vector<std::uint8_t> _carried;  // by last sweep place: its run was carried over whole
   // Whole runs may be carried over only if nobody's listeners changed and no pair of the last
   // pass's list was ended since it was made.
