@@ -15,6 +15,7 @@
 #include "host/image.hpp"
 #include "host/rect_transform.hpp"
 #include "host/rich_text.hpp"
+#include "host/sprite.hpp"
 #include "host/sprite_renderer.hpp"
 #include "host/text.hpp"
 #include "host/text_layout.hpp"
@@ -67,60 +68,93 @@ void BM_DrawListFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawListFrame)->Arg(200)->Arg(2000);
 
-// `characters` rigs of six sprites (root, body with head and two arms, shadow) that all move
-// every frame, and a HUD of 20 images and 10 labels: the moves and the builder are timed.
-void BM_DrawListBuild(benchmark::State& state) {
-  HeadlessRunner runner;
-  Engine& engine = runner.GetEngine();
-  DrawListBuilder builder(engine);
-  SceneObject& cameraObject = engine.CreateObject("Main Camera");
-  cameraObject.SetTag(Camera::kMainCameraTag);
-  cameraObject.AddComponent<Camera>();
-  std::vector<SceneObject*> roots;
-  auto part = [](SceneObject& parent, const char* name, Vector3 at) -> SceneObject& {
-    SceneObject& o = parent.CreateChild(name);
-    o.SetLocalPosition(at);
-    o.AddComponent<SpriteRenderer>();
-    return o;
-  };
-  for (int i = 0; i < state.range(0); ++i) {
-    SceneObject& root = engine.CreateObject("Zombie");
-    root.AddComponent<SpriteRenderer>();
-    SceneObject& body = part(root, "Body", {0, 0.5f, 0});
-    part(body, "Head", {0, 0.6f, 0});
-    part(body, "ArmL", {-0.3f, 0.1f, 0}).SetLocalEulerAngles({0, 0, 20});
-    part(body, "ArmR", {0.3f, 0.1f, 0}).SetLocalEulerAngles({0, 0, -20});
-    part(root, "Shadow", {0, -0.1f, 0});
-    roots.push_back(&root);
-  }
-  SceneObject& hud = engine.CreateObject("Hud");
-  hud.AddComponent<Canvas>();
-  for (int i = 0; i < 20; ++i) {
-    SceneObject& icon = hud.CreateChild("Icon");
-    RectTransform& rect = RectTransform::Attach(icon);
-    rect.SetSizeDelta({30, 30});
-    rect.SetAnchoredPosition({static_cast<float>(i) * 35.0f - 350.0f, 280.0f});
-    icon.AddComponent<Image>();
-    if (i % 2 == 0) {
-      SceneObject& label = icon.CreateChild("Label");
-      RectTransform::Attach(label).SetAnchors({0, 0}, {1, 1});
-      label.AddComponent<Text>().SetText("<b>12</b>");
+// `characters` rigs of six sprites (root, body with head and two arms, shadow) and a HUD of 20
+// images and 10 labels. With `sprites` the renderers show sprites of a library of four of its
+// own, else solid quads.
+class CharacterField {
+ public:
+  CharacterField(int characters, bool sprites) : _builder(_runner.GetEngine(), _sprites) {
+    for (int i = 0; i < 4; ++i) {
+      _sprites.Add({.name = "frame" + std::to_string(i),
+                    .width = 16 + i,
+                    .height = 24,
+                    .rgba = std::vector<std::uint32_t>(static_cast<std::size_t>((16 + i) * 24))});
     }
+    Engine& engine = _runner.GetEngine();
+    SceneObject& cameraObject = engine.CreateObject("Main Camera");
+    cameraObject.SetTag(Camera::kMainCameraTag);
+    cameraObject.AddComponent<Camera>();
+    const SpriteId first = sprites ? 0 : kNoSprite;
+    auto part = [first](SceneObject& parent, const char* name, Vector3 at) -> SpriteRenderer& {
+      SceneObject& o = parent.CreateChild(name);
+      o.SetLocalPosition(at);
+      auto& renderer = o.AddComponent<SpriteRenderer>();
+      renderer.SetSprite(first);
+      return renderer;
+    };
+    for (int i = 0; i < characters; ++i) {
+      SceneObject& root = engine.CreateObject("Zombie");
+      root.AddComponent<SpriteRenderer>().SetSprite(first);
+      SpriteRenderer& body = part(root, "Body", {0, 0.5f, 0});
+      part(body.Object(), "Head", {0, 0.6f, 0});
+      part(body.Object(), "ArmL", {-0.3f, 0.1f, 0}).Object().SetLocalEulerAngles({0, 0, 20});
+      part(body.Object(), "ArmR", {0.3f, 0.1f, 0}).Object().SetLocalEulerAngles({0, 0, -20});
+      part(root, "Shadow", {0, -0.1f, 0});
+      _roots.push_back(&root);
+      _bodies.push_back(&body);
+    }
+    SceneObject& hud = engine.CreateObject("Hud");
+    hud.AddComponent<Canvas>();
+    for (int i = 0; i < 20; ++i) {
+      SceneObject& icon = hud.CreateChild("Icon");
+      RectTransform& rect = RectTransform::Attach(icon);
+      rect.SetSizeDelta({30, 30});
+      rect.SetAnchoredPosition({static_cast<float>(i) * 35.0f - 350.0f, 280.0f});
+      icon.AddComponent<Image>();
+      if (i % 2 == 0) {
+        SceneObject& label = icon.CreateChild("Label");
+        RectTransform::Attach(label).SetAnchors({0, 0}, {1, 1});
+        label.AddComponent<Text>().SetText("<b>12</b>");
+      }
+    }
+    _runner.RunFrames(2);
   }
-  runner.RunFrames(2);
-  float t = 0.0f;
-  auto move = [&] {
-    t += 1.0f / 60.0f;
-    for (std::size_t i = 0; i < roots.size(); ++i) {
+
+  // Moves every `moveEvery`-th character along its ellipse by one frame's time; with `animate`
+  // (a field with sprites), gives each body a new sprite every 8 frames, out of step.
+  void Advance(int moveEvery, bool animate) {
+    ++_frame;
+    const float t = static_cast<float>(_frame) / 60.0f;
+    for (std::size_t i = 0; i < _roots.size(); i += static_cast<std::size_t>(moveEvery)) {
       const float a = t + static_cast<float>(i) * 0.37f;
-      roots[i]->SetPosition({6.0f * std::cos(a), 3.0f * std::sin(a), 0.0f});
+      _roots[i]->SetPosition({6.0f * std::cos(a), 3.0f * std::sin(a), 0.0f});
     }
-  };
-  move();
-  builder.Build();  // warm-up
+    if (!animate) return;
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+      _bodies[i]->SetSprite(static_cast<SpriteId>(((_frame + static_cast<int>(i)) / 8) % 4));
+    }
+  }
+
+  DrawListBuilder& Builder() { return _builder; }
+
+ private:
+  SpriteLibrary _sprites;
+  HeadlessRunner _runner;
+  DrawListBuilder _builder;
+  std::vector<SceneObject*> _roots;
+  std::vector<SpriteRenderer*> _bodies;
+  int _frame = 0;
+};
+
+// Times the builder alone over the field's frames.
+void TimeBuilds(benchmark::State& state, int moveEvery, bool animate) {
+  CharacterField field(static_cast<int>(state.range(0)), animate);
+  DrawListBuilder& builder = field.Builder();
+  field.Advance(1, animate);  // everyone placed once
+  builder.Build();            // warm-up
   std::uint64_t allocations = 0;
   for (auto _ : state) {
-    move();
+    field.Advance(moveEvery, animate);
     const std::uint64_t before = bench::AllocationCount();
     builder.Build();
     allocations += bench::AllocationCount() - before;
@@ -129,7 +163,14 @@ void BM_DrawListBuild(benchmark::State& state) {
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
+
+// Every character walks every frame.
+void BM_DrawListBuild(benchmark::State& state) { TimeBuilds(state, 1, false); }
 BENCHMARK(BM_DrawListBuild)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// A crowd that mostly stands: one character in ten walks, every body animates.
+void BM_DrawListBuildStandingCrowd(benchmark::State& state) { TimeBuilds(state, 10, true); }
+BENCHMARK(BM_DrawListBuildStandingCrowd)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hs

@@ -176,10 +176,8 @@ class DrawList {
   // buffer's capacity.
   void Clear();
 
-  void AddSprite(const WorldSprite& sprite) {
-    const WorldSprite copy = sprite;  // `sprite` may be one of ours, moved by the append
-    NewSprite(copy.sortingLayer, copy.orderInLayer) = copy;
-  }
+  // `sprite` may be one of ours: the vector's own append copies it before it moves.
+  inline void AddSprite(const WorldSprite& sprite);
   // Appends a default sprite with these sort keys for the caller to fill in place (cheaper
   // than building one aside and copying it); the keys must not be changed afterwards.
   inline WorldSprite& NewSprite(std::int16_t sortingLayer, std::int16_t orderInLayer);
@@ -253,6 +251,14 @@ WorldSprite& DrawList::NewSprite(std::int16_t sortingLayer, std::int16_t orderIn
   sprite.sortingLayer = sortingLayer;
   sprite.orderInLayer = orderInLayer;
   return sprite;
+}
+
+void DrawList::AddSprite(const WorldSprite& sprite) {
+  _worldItems.push_back({.kind = WorldItemKind::Sprite,
+                         .index = static_cast<std::uint32_t>(_sprites.size()),
+                         .sortingLayer = sprite.sortingLayer,
+                         .orderInLayer = sprite.orderInLayer});
+  _sprites.push_back(sprite);
 }
 
 CanvasImage& DrawList::NewImage() {

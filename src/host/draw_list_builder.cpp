@@ -78,7 +78,9 @@ void DrawListBuilder::RunStage(Engine& /*engine*/) {
 }
 
 void DrawListBuilder::Build() {
+  std::swap(_list, _last);
   _list.Clear();
+  ++_builds;
   if (const Camera* camera = Camera::Main(_engine)) {
     _list.camera = CameraView{.center = camera->Object().Position().XY(),
                               .halfHeight = camera->OrthographicSize()};
@@ -114,9 +116,21 @@ inline bool DrawListBuilder::ItemsCurrent(const PlanNode& node) {
 
 void DrawListBuilder::RefreshPlan() {
   const std::uint64_t version = SceneObject::StructureVersion();
-  if (!_planStale && version == _planVersion) return;
+  const std::uint64_t epoch = _engine.ListenerEpoch();
+  if (!_planStale && version == _planVersion) {
+    if (epoch == _planEpoch) return;
+    // Components may have been freed since: the plan holds while every planned object still
+    // has as many as when it was planned (a count can only have shrunk, see the top comment).
+    bool current = true;
+    for (const PlanNode& node : _nodes) current = current && ItemsCurrent(node);
+    if (current) {
+      _planEpoch = epoch;
+      return;
+    }
+  }
   _nodes.clear();
   _items.clear();
+  _draws.clear();
   _worldNodes.clear();
   for (int i = 0; i < _engine.RootCount(); ++i) PlanObject(*_engine.GetRoot(i));
   for (std::uint32_t i = 0; i < _nodes.size(); ++i) {
@@ -130,6 +144,7 @@ void DrawListBuilder::RefreshPlan() {
     }
   }
   _planVersion = version;
+  _planEpoch = epoch;
   _planStale = false;
 }
 
@@ -142,7 +157,12 @@ bool DrawListBuilder::PlanObject(const SceneObject& object) {
     const Kinds kinds = KindsOf(c);
     if (kinds.drawable != Kinds::kNot || kinds.graphic != Kinds::kNot ||
         kinds.group != Kinds::kNot || kinds.canvas != Kinds::kNot) {
-      _items.push_back({.component = &c, .kinds = kinds});
+      std::uint32_t draw = kNoDraw;
+      if (kinds.spriteRenderer) {
+        draw = static_cast<std::uint32_t>(_draws.size());
+        _draws.emplace_back();
+      }
+      _items.push_back({.component = &c, .kinds = kinds, .draw = draw});
     }
   }
   const auto itemCount = static_cast<std::uint32_t>(_items.size()) - firstItem;
@@ -159,67 +179,75 @@ bool DrawListBuilder::PlanObject(const SceneObject& object) {
 }
 
 void DrawListBuilder::DrawWorldObjects() {
+  // Sprites of the last list may be taken over only if the library is still the same.
+  _libraryKept = _sprites.Revision() == _libraryRevision;
+  _libraryRevision = _sprites.Revision();
   for (const std::uint32_t i : _worldNodes) {
     const PlanNode& node = _nodes[i];
-    const SceneObject& object = *node.object;
-    if (!object.ActiveInHierarchy()) continue;
-    if (!ItemsCurrent(node)) {
-      DrawWorldComponents(object, i);
-      continue;
-    }
+    if (!node.object->ActiveInHierarchy()) continue;
     for (std::uint32_t k = 0; k < node.itemCount; ++k) {
       const PlanItem& item = _items[node.firstItem + k];
-      DrawWorldComponent(*item.component, item.kinds, i);
+      DrawWorldComponent(*item.component, item.kinds, i,
+                         item.draw != kNoDraw ? &_draws[item.draw] : nullptr);
     }
   }
 }
 
-void DrawListBuilder::DrawWorldComponents(const SceneObject& object, std::uint32_t node) {
-  _planStale = true;
-  for (int i = 0; i < object.ComponentCount(); ++i) {
-    Component& c = *object.GetComponentAt(i);
-    DrawWorldComponent(c, KindsOf(c), node);
-  }
-}
-
-void DrawListBuilder::DrawWorldComponent(Component& c, const Kinds& kinds, std::uint32_t node) {
+void DrawListBuilder::DrawWorldComponent(Component& c, const Kinds& kinds, std::uint32_t node,
+                                         SpriteDraw* draw) {
   if (kinds.canvas != Kinds::kNot && !c.IsDestroyed()) {
     _found.push_back({.canvas = At<Canvas>(c, kinds.canvas), .node = node});
   }
   if (kinds.drawable == Kinds::kNot || !c.IsActiveAndEnabled()) return;
   if (kinds.spriteRenderer) {
-    const auto& renderer = static_cast<const SpriteRenderer&>(c);
-    Engine::Guarded(c, "DrawWorld", [&] { renderer.SpriteRenderer::DrawWorld(_list, _sprites); });
+    DrawSprite(static_cast<const SpriteRenderer&>(c), draw);
     return;
   }
   const auto* drawable = At<const IWorldDrawable>(c, kinds.drawable);
   Engine::Guarded(c, "DrawWorld", [&] { drawable->DrawWorld(_list, _sprites); });
 }
 
+void DrawListBuilder::DrawSprite(const SpriteRenderer& renderer, SpriteDraw* draw) {
+  if (draw == nullptr) {
+    Engine::Guarded(renderer, "DrawWorld",
+                    [&] { renderer.SpriteRenderer::DrawWorld(_list, _sprites); });
+    return;
+  }
+  const std::uint64_t stamp = renderer.Object().WorldStamp();
+  if (draw->build != 0 && draw->build + 1 == _builds && _libraryKept && draw->stamp == stamp &&
+      draw->revision == renderer.Revision()) {
+    draw->build = _builds;
+    if (draw->sprite != kDrewNothing) {
+      const std::uint32_t from = draw->sprite;
+      draw->sprite = static_cast<std::uint32_t>(_list.Sprites().size());
+      _list.AddSprite(_last.Sprites()[from]);
+    }
+    return;
+  }
+  const auto at = static_cast<std::uint32_t>(_list.Sprites().size());
+  bool returned = false;
+  Engine::Guarded(renderer, "DrawWorld", [&] {
+    renderer.SpriteRenderer::DrawWorld(_list, _sprites);
+    returned = true;
+  });
+  // A draw that threw is not kept: the next build makes it again.
+  draw->build = returned ? _builds : 0;
+  draw->stamp = stamp;
+  draw->revision = renderer.Revision();
+  draw->sprite = _list.Sprites().size() > at ? at : kDrewNothing;
+}
+
 void DrawListBuilder::DrawCanvasNode(std::uint32_t index, float alpha) {
   const PlanNode& node = _nodes[index];
   const SceneObject& object = *node.object;
   if (object.IsDestroyed() || !object.ActiveSelf()) return;
-  if (node.itemCount > 0 && ItemsCurrent(node)) {
-    const PlanItem* items = _items.data() + node.firstItem;
-    // Canvas groups on this object first: they fade its own graphics and everything below.
-    for (std::uint32_t k = 0; k < node.itemCount; ++k) {
-      ApplyGroup(*items[k].component, items[k].kinds, alpha);
-    }
-    for (std::uint32_t k = 0; k < node.itemCount && !(alpha <= 0.0f); ++k) {
-      EmitGraphic(*items[k].component, items[k].kinds, alpha);
-    }
-  } else if (node.itemCount > 0) {
-    _planStale = true;
-    const int count = object.ComponentCount();
-    for (int i = 0; i < count; ++i) {
-      Component& c = *object.GetComponentAt(i);
-      ApplyGroup(c, KindsOf(c), alpha);
-    }
-    for (int i = 0; i < count && !(alpha <= 0.0f); ++i) {
-      Component& c = *object.GetComponentAt(i);
-      EmitGraphic(c, KindsOf(c), alpha);
-    }
+  const PlanItem* items = _items.data() + node.firstItem;
+  // Canvas groups on this object first: they fade its own graphics and everything below.
+  for (std::uint32_t k = 0; k < node.itemCount; ++k) {
+    ApplyGroup(*items[k].component, items[k].kinds, alpha);
+  }
+  for (std::uint32_t k = 0; k < node.itemCount && !(alpha <= 0.0f); ++k) {
+    EmitGraphic(*items[k].component, items[k].kinds, alpha);
   }
   // A rect mask will push its clip here and pop it after the children.
   for (std::uint32_t child = index + 1; child < node.end; child = _nodes[child].end) {

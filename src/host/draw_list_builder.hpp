@@ -14,12 +14,19 @@
 // SceneObject::StructureVersion() stays put: the objects in hierarchy order (pre-order, each
 // with the end of its subtree, so an inactive one skips its subtree at once) that carry a
 // component the builder cares about or lie above one, and those components with their kinds.
-// Freeing a component does not move the version, so an object whose ComponentCount differs
-// from the plan's is walked component by component that frame and the plan made again for the
-// next (adding one moves it, so such an object gains no kind it did not have). Activity,
-// enabled flags and destruction marks are read live every frame. The world pass visits only
-// the nodes that carry a drawable or a canvas and skips those not active in the hierarchy,
-// which is what a walk skipping inactive and destroyed subtrees reaches.
+// Freeing a component does not move the version but moves the engine's ListenerEpoch: after
+// that moved, the plan holds while every planned object has the ComponentCount it was planned
+// with (adding one moves the version, so a count that differs has shrunk), and is made again
+// at once otherwise. Components are only freed between frames, so the plan's components are
+// alive for the whole build. Activity, enabled flags and destruction marks are read live every
+// frame. The world pass visits only the nodes that carry a drawable or a canvas and skips
+// those not active in the hierarchy, which is what a walk skipping inactive and destroyed
+// subtrees reaches.
+//
+// Plain sprite renderers (the bulk of the world pass) are not asked again while nothing they
+// draw from has changed: the item one added in the last build is copied over from the last
+// list while its object's WorldStamp, its Revision and the sprite library's Revision are the
+// ones it was made at (see SpriteDraw).
 // DrawWorld and Emit must not change the hierarchy (they are const and add items only).
 //
 // Memory: the list, the plan and the scratch lists keep their capacity, so a warm frame with
@@ -44,6 +51,7 @@ class Graphic;
 class IWorldDrawable;
 class SceneObject;
 class SpriteLibrary;
+class SpriteRenderer;
 
 class DrawListBuilder : public IFrameStage {
  public:
@@ -102,9 +110,21 @@ class DrawListBuilder : public IFrameStage {
     std::uint32_t itemCount = 0;
     int componentCount = 0;  // the object's ComponentCount when planned
   };
+  static constexpr std::uint32_t kNoDraw = UINT32_MAX;
   struct PlanItem {
     Component* component = nullptr;
     Kinds kinds;
+    std::uint32_t draw = kNoDraw;  // a plain sprite renderer's slot in _draws
+  };
+  // What a plain sprite renderer drew in the last build: made again only when the object's
+  // world stamp, the renderer's revision or the library's revision moved since (the only ways
+  // it could draw anything else), else taken over from the last list.
+  static constexpr std::uint32_t kDrewNothing = UINT32_MAX;
+  struct SpriteDraw {
+    std::uint64_t build = 0;  // the build it was made or taken over in; 0: never
+    std::uint64_t stamp = 0;
+    std::uint32_t revision = 0;
+    std::uint32_t sprite = kDrewNothing;  // into _last.Sprites()
   };
   // A canvas met on the world pass, and the plan node of its object.
   struct FoundCanvas {
@@ -121,9 +141,9 @@ class DrawListBuilder : public IFrameStage {
   // Draws the world objects of every planned object, and gathers the canvases met on the way
   // (active objects only) in hierarchy order.
   void DrawWorldObjects();
-  // The world pass for one object's components as they are now.
-  void DrawWorldComponents(const SceneObject& object, std::uint32_t node);
-  void DrawWorldComponent(Component& c, const Kinds& kinds, std::uint32_t node);
+  // `draw` is the component's slot in _draws, or null to draw without one.
+  void DrawWorldComponent(Component& c, const Kinds& kinds, std::uint32_t node, SpriteDraw* draw);
+  void DrawSprite(const SpriteRenderer& renderer, SpriteDraw* draw);
   // Emits the graphics of the node's object and its subtree in hierarchy order; `alpha` is the
   // canvas-group alpha from above.
   void DrawCanvasNode(std::uint32_t node, float alpha);
@@ -135,15 +155,21 @@ class DrawListBuilder : public IFrameStage {
   const SpriteLibrary& _sprites;
   StageId _stage = 0;
   DrawList _list;
+  DrawList _last;  // the list of the build before, kept to take sprites over from
+  std::uint64_t _builds = 0;
+  std::uint32_t _libraryRevision = 0;  // the sprite library's revision in the last world pass
+  bool _libraryKept = false;           // ... and it is the same in this one
   std::vector<std::pair<HookId, WorldHook>> _hooks;
   HookId _lastHook = 0;
   std::vector<Canvas*> _canvases;
   std::vector<FoundCanvas> _found;
   std::vector<PlanNode> _nodes;
   std::vector<PlanItem> _items;
+  std::vector<SpriteDraw> _draws;  // dropped with the plan
   // The nodes with a world drawable or a canvas among their items, in hierarchy order.
   std::vector<std::uint32_t> _worldNodes;
   std::uint64_t _planVersion = 0;
+  std::uint64_t _planEpoch = 0;  // the engine's ListenerEpoch the plan is known to hold at
   bool _planStale = true;
   // Power-of-two sized, at most half full; grows once per new component class.
   std::vector<KindSlot> _kindSlots;

@@ -11,6 +11,7 @@
 // SortingLayer first, then lower SortingOrder (the renderer keeps hierarchy order among equals).
 
 #include <cstdint>
+#include <cstring>
 
 #include "host/component.hpp"
 #include "host/sprite.hpp"
@@ -25,21 +26,26 @@ class SpriteRenderer : public Component, public IWorldDrawable {
   enum class DrawMode { Simple, Sliced, Tiled };
 
   SpriteId Sprite() const { return _sprite; }
-  void SetSprite(SpriteId sprite) { _sprite = sprite; }
+  void SetSprite(SpriteId sprite) { Change(_sprite, sprite); }
   Color GetColor() const { return _color; }
-  void SetColor(Color color) { _color = color; }
+  void SetColor(Color color) { Change(_color, color); }
   bool FlipX() const { return _flipX; }
-  void SetFlipX(bool flip) { _flipX = flip; }
+  void SetFlipX(bool flip) { Change(_flipX, flip); }
   bool FlipY() const { return _flipY; }
-  void SetFlipY(bool flip) { _flipY = flip; }
+  void SetFlipY(bool flip) { Change(_flipY, flip); }
   DrawMode GetDrawMode() const { return _drawMode; }
-  void SetDrawMode(DrawMode mode) { _drawMode = mode; }
+  void SetDrawMode(DrawMode mode) { Change(_drawMode, mode); }
   Vector2 Size() const { return _size; }  // world units before scale; see above
-  void SetSize(Vector2 size) { _size = size; }
+  void SetSize(Vector2 size) { Change(_size, size); }
   int SortingLayer() const { return _sortingLayer; }
-  void SetSortingLayer(int layer) { _sortingLayer = layer; }
+  void SetSortingLayer(int layer) { Change(_sortingLayer, layer); }
   int SortingOrder() const { return _sortingOrder; }
-  void SetSortingOrder(int order) { _sortingOrder = order; }
+  void SetSortingOrder(int order) { Change(_sortingOrder, order); }
+
+  // Moves whenever a setter changes the bits of any value above; setting a value to what it
+  // already is leaves it. A draw made at the same revision, with the same world stamp of the
+  // object and the same sprite library revision, is the same draw (the builder reuses it).
+  std::uint32_t Revision() const { return _revision; }
 
   // The drawn size in world units (see above); (0, 0) for an unknown sprite in Simple mode.
   Vector2 WorldSize(const SpriteLibrary& sprites) const;
@@ -50,6 +56,13 @@ class SpriteRenderer : public Component, public IWorldDrawable {
   // WorldSize for the object's world scale `scale`.
   Vector2 WorldSizeAt(Vector3 scale, const SpriteLibrary& sprites) const;
 
+  template <class T>
+  void Change(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    ++_revision;
+  }
+
   SpriteId _sprite = kNoSprite;
   Color _color = Color::White();
   bool _flipX = false;
@@ -58,6 +71,7 @@ class SpriteRenderer : public Component, public IWorldDrawable {
   Vector2 _size{1.0f, 1.0f};
   int _sortingLayer = 0;
   int _sortingOrder = 0;
+  std::uint32_t _revision = 0;
 };
 
 }  // namespace hs

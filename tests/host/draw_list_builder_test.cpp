@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -162,19 +164,39 @@ TEST_F(DrawListBuilderTest, TheTintMultipliesTheColourOnlyInTheDrawList) {
 // A component the builder has no use for.
 class Bystander : public Component {};
 
+// The bits of a float, so that -0 and 0 (or two NaNs) are told apart.
+std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+void ExpectSameSprite(const WorldSprite& a, const WorldSprite& e) {
+  EXPECT_EQ(a.sprite, e.sprite);
+  const float af[] = {a.position.x, a.position.y, a.size.x, a.size.y, a.rotation, a.tint.r,
+                      a.tint.g, a.tint.b, a.tint.a, a.pixelsPerUnit, a.fill.amount};
+  const float ef[] = {e.position.x, e.position.y, e.size.x, e.size.y, e.rotation, e.tint.r,
+                      e.tint.g, e.tint.b, e.tint.a, e.pixelsPerUnit, e.fill.amount};
+  for (std::size_t k = 0; k < std::size(af); ++k) EXPECT_EQ(Bits(af[k]), Bits(ef[k])) << k;
+  EXPECT_EQ(a.flipX, e.flipX);
+  EXPECT_EQ(a.flipY, e.flipY);
+  EXPECT_EQ(a.mode, e.mode);
+  EXPECT_EQ(a.fill.method, e.fill.method);
+  EXPECT_EQ(a.sortingLayer, e.sortingLayer);
+  EXPECT_EQ(a.orderInLayer, e.orderInLayer);
+}
+
 void ExpectSameList(const DrawList& actual, const DrawList& expected, const std::string& after) {
   SCOPED_TRACE("after " + after);
   ASSERT_EQ(actual.WorldItems().size(), expected.WorldItems().size());
+  for (std::size_t i = 0; i < actual.WorldItems().size(); ++i) {
+    const WorldItem& a = actual.WorldItems()[i];
+    const WorldItem& e = expected.WorldItems()[i];
+    EXPECT_EQ(a.kind, e.kind);
+    EXPECT_EQ(a.index, e.index);
+    EXPECT_EQ(a.sortingLayer, e.sortingLayer);
+    EXPECT_EQ(a.orderInLayer, e.orderInLayer);
+  }
   ASSERT_EQ(actual.Sprites().size(), expected.Sprites().size());
   for (std::size_t i = 0; i < actual.Sprites().size(); ++i) {
-    const WorldSprite& a = actual.Sprites()[i];
-    const WorldSprite& e = expected.Sprites()[i];
-    EXPECT_EQ(a.sprite, e.sprite);
-    EXPECT_EQ(a.position, e.position);
-    EXPECT_EQ(a.size, e.size);
-    EXPECT_EQ(a.rotation, e.rotation);
-    EXPECT_EQ(a.tint, e.tint);
-    EXPECT_EQ(a.orderInLayer, e.orderInLayer);
+    SCOPED_TRACE("sprite " + std::to_string(i));
+    ExpectSameSprite(actual.Sprites()[i], expected.Sprites()[i]);
   }
   ASSERT_EQ(actual.CanvasItems().size(), expected.CanvasItems().size());
   ASSERT_EQ(actual.Images().size(), expected.Images().size());
@@ -249,6 +271,94 @@ TEST_F(DrawListBuilderTest, AfterAnyChangeOfTheHierarchyTheListIsTheOneAFreshBui
   }
   EXPECT_GE(builder.List().Sprites().size(), 4u);
   EXPECT_EQ(builder.List().Images().size(), 2u);
+}
+
+// A sprite renderer that stands still is not asked again; whatever it draws from that changes
+// between frames must show in the very next list, bit for bit as a fresh builder draws it.
+TEST_F(DrawListBuilderTest, AStillSpriteShowsEveryChangeOfWhatItDrawsFromInTheNextList) {
+  SceneObject& parent = engine.CreateObject("Parent");
+  parent.SetPosition({1, 1, 0});
+  SceneObject& object = parent.CreateChild("Still");
+  object.SetLocalPosition({0.5f, 0.25f, 0});
+  auto& still = object.AddComponent<SpriteRenderer>();
+  still.SetSprite(coin);
+  still.SetColor({0, 0.5f, 1, 1});
+  SceneObject& before = engine.CreateObject("Before");
+  before.SetAsFirstSibling();  // drawn ahead of the still one: its items shift the list
+  auto& ahead = before.AddComponent<SpriteRenderer>();
+  ahead.SetSprite(ring);
+  auto& second = object.AddComponent<SpriteRenderer>();  // a second one on the same object
+  second.SetSprite(ring);
+  second.SetSortingOrder(3);
+
+  const std::pair<const char*, std::function<void()>> edits[] = {
+      {"nothing", [] {}},
+      {"nothing again", [] {}},
+      {"the sprite", [&] { still.SetSprite(ring); }},
+      {"the same sprite set again", [&] { still.SetSprite(ring); }},
+      {"the colour", [&] { still.SetColor({1, 0.5f, 0, 1}); }},
+      {"a colour channel from 0 to -0", [&] { still.SetColor({-0.0f, 0.5f, 0, 1}); }},
+      {"the colour's alpha to 0", [&] { still.SetColor({1, 1, 1, 0}); }},
+      {"a frame without it", [] {}},
+      {"its alpha back", [&] { still.SetColor({1, 1, 1, 1}); }},
+      {"a flip on x", [&] { still.SetFlipX(true); }},
+      {"a flip on y", [&] { still.SetFlipY(true); }},
+      {"the sorting layer", [&] { still.SetSortingLayer(2); }},
+      {"the order in the layer", [&] { still.SetSortingOrder(-4); }},
+      {"sliced at a size", [&] {
+         still.SetDrawMode(SpriteRenderer::DrawMode::Sliced);
+         still.SetSize({3, 2});
+       }},
+      {"the size", [&] { still.SetSize({4, 2}); }},
+      {"tiled", [&] { still.SetDrawMode(SpriteRenderer::DrawMode::Tiled); }},
+      {"back to simple", [&] { still.SetDrawMode(SpriteRenderer::DrawMode::Simple); }},
+      {"its own place", [&] { object.SetLocalPosition({2, 0, 0}); }},
+      {"the parent's place", [&] { parent.SetPosition({-3, 2, 0}); }},
+      {"the parent turned", [&] { parent.SetLocalEulerAngles({0, 0, 30}); }},
+      {"the parent mirrored", [&] { parent.SetLocalScale({-2, 1, 1}); }},
+      {"its own scale", [&] { object.SetLocalScale({1, 0.5f, 1}); }},
+      {"the image replaced under its name",
+       [&] {
+         sprites.Add({.name = "ring",
+                      .width = 20,
+                      .height = 12,
+                      .rgba = std::vector<std::uint32_t>(240, 0xFFFFFFFFu),
+                      .pixelsPerUnit = 10.0f});
+       }},
+      {"the renderer disabled", [&] { still.SetEnabled(false); }},
+      {"a still frame while disabled", [] {}},
+      {"the renderer enabled", [&] { still.SetEnabled(true); }},
+      {"the one ahead gone dark", [&] { ahead.SetColor({1, 1, 1, 0}); }},
+      {"the one ahead back", [&] { ahead.SetColor({1, 1, 1, 1}); }},
+      {"the object deactivated", [&] { object.SetActive(false); }},
+      {"moved while inactive", [&] { object.SetLocalPosition({0, 0, 0}); }},
+      {"the object active again", [&] { object.SetActive(true); }},
+      {"the one ahead destroyed", [&] { engine.Destroy(ahead); }},
+      {"nothing after the destruction", [] {}},
+  };
+  runner.Step();
+  for (const auto& [name, edit] : edits) {
+    edit();
+    runner.Step();
+    DrawListBuilder fresh(engine, sprites);
+    fresh.Build();
+    ExpectSameList(builder.List(), fresh.List(), name);
+  }
+  EXPECT_EQ(builder.List().Sprites().size(), 2u);
+}
+
+// Nothing is taken over on a builder's very first build, even when every revision and stamp
+// is still at its start: a renderer left as made draws its solid quad at once.
+TEST_F(DrawListBuilderTest, AnUntouchedRendererIsDrawnOnTheFirstBuildFromAnEmptyLibrary) {
+  SpriteLibrary empty;
+  engine.CreateObject("Quad").AddComponent<SpriteRenderer>();
+  DrawListBuilder first(engine, empty);
+  first.Build();
+  ASSERT_EQ(first.List().Sprites().size(), 1u);
+  EXPECT_EQ(first.List().Sprites()[0].sprite, kNoSprite);
+  EXPECT_EQ(first.List().Sprites()[0].size, Vector2(1, 1));
+  first.Build();
+  EXPECT_EQ(first.List().Sprites().size(), 1u);
 }
 
 TEST_F(DrawListBuilderTest, SpritesAndCanvasesBelowAnInactiveOrDestroyedAncestorAreLeftOut) {
