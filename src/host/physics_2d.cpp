@@ -49,6 +49,8 @@ Physics2D::Physics2D(Engine& engine) : _engine(engine) {
   _candidates.reserve(kReserveColliders);
   _contacts.reserve(kReserveContacts);
   _found.reserve(kReserveContacts);
+  _settled.reserve(kReserveContacts);
+  _gaps.reserve(kReserveColliders);
   _events.reserve(kReserveContacts * 2);
   _late.reserve(kReserveContacts);
   _ending.reserve(kReserveSmall);
@@ -183,12 +185,12 @@ void Physics2D::RunStage(Engine& /*engine*/) {
   _events.clear();
   _quietCount = 0;
   _found.clear();
+  _gaps.clear();
+  _gapTotal = 0;
   Gather();
   FindPairs();
   CollectExits();
-  // The two lists trade places every pass: both grow together, so a new peak allocates once.
-  if (_contacts.capacity() < _found.capacity()) _contacts.reserve(_found.capacity());
-  _contacts.swap(_found);
+  SettleList();
   _lastRunEnds.swap(_runEnds);
   _lastRunReach.swap(_runReach);
   _ended = 0;
@@ -396,7 +398,7 @@ void Physics2D::FindPairs() {
         candidates[count++] = j;
       }
     }
-    const auto runBegin = static_cast<std::uint32_t>(_found.size());
+    const std::uint32_t runBegin = Position();
     const int quietBefore = _quietCount;
     // The candidates that overlap are kept in place, in order, then handed on: in a drifting
     // field the overlap test is a coin toss that a branch would mispredict.
@@ -424,10 +426,16 @@ void Physics2D::FindPairs() {
       std::uint32_t cursor = side.runBegin;
       for (std::size_t k = 0; k < hits; ++k) Found(side, _sides[candidates[k]], cursor);
     }
-    const auto runEnd = static_cast<std::uint32_t>(_found.size());
+    const std::uint32_t runEnd = Position();
     _runEnds.push_back(runEnd);
     const bool allQuiet = runEnd - runBegin == static_cast<std::uint32_t>(_quietCount - quietBefore);
-    _runReach.push_back(runEnd > runBegin && allQuiet ? _found.back().partnerOffset : kNone);
+    if (runEnd == runBegin || !allQuiet) {
+      _runReach.push_back(kNone);
+    } else if (side.still && _carried[side.oldSweep] != 0) {
+      _runReach.push_back(_lastRunReach[side.oldSweep]);
+    } else {
+      _runReach.push_back(_found.back().partnerOffset);
+    }
   }
 }
 
@@ -451,7 +459,7 @@ void Physics2D::FoundElsewhere(const Side& a, const Side& b, std::uint32_t& curs
   } else {
     was = FindInRun(key, b.runBegin, b.runEnd, b.runBegin);
   }
-  const auto index = static_cast<std::uint32_t>(_found.size());
+  const std::uint32_t index = Position();
   _found.push_back({key, low.collider, high.collider, b.sweepIndex - a.sweepIndex});
   if (was == kNone) {
     _events.push_back({key, low.collider, high.collider, index, EventKind::Enter});
@@ -487,7 +495,7 @@ void Physics2D::CarryRun(const Side& a, const std::uint32_t* hits, std::size_t h
     const std::uint32_t at = partner >> 2;
     for (; h < hitCount && hits[h] < at; ++h) FoundElsewhere(a, _sides[hits[h]], cursor);
     old.matched = true;
-    const auto index = static_cast<std::uint32_t>(_found.size());
+    const std::uint32_t index = Position();
     _found.push_back({old.key, old.low, old.high, at - a.sweepIndex});
     if (a.stayListener || (partner & kListens) != 0) {
       _events.push_back({old.key, old.low, old.high, index, EventKind::Stay});
@@ -501,16 +509,69 @@ void Physics2D::CarryRun(const Side& a, const std::uint32_t* hits, std::size_t h
 
 // A still collider with no pair among those not still, whose run of quiet stays reaches only
 // still colliders with none come between them in the sweep: each pair's partner keeps its place
-// relative to `a`, so the run is copied as it was and needs no look at its pairs.
+// relative to `a`, so the run is taken as it was and needs no look at its pairs. Where it would
+// land where it already lies in the last pass's list it is not even copied (a gap, see
+// SettleList).
 bool Physics2D::CarryWholeRun(const Side& a) {
   if (!_wholeRuns || _lastRunReach[a.oldSweep] == kNone) return false;
   const std::uint32_t last = a.oldSweep + _lastRunReach[a.oldSweep];
   if (_dirtyBefore[last + 1] != _dirtyBefore[a.oldSweep]) return false;
   if ((_stillFrom[last] >> 2) - a.sweepIndex != last - a.oldSweep) return false;
-  _found.insert(_found.end(), _contacts.begin() + a.runBegin, _contacts.begin() + a.runEnd);
+  if (a.runBegin == Position()) {
+    if (!_gaps.empty() && _gaps.back().end == a.runBegin) {
+      _gaps.back().end = a.runEnd;
+    } else {
+      _gaps.push_back({a.runBegin, a.runEnd});
+    }
+    _gapTotal += a.runEnd - a.runBegin;
+  } else {
+    _found.insert(_found.end(), _contacts.begin() + a.runBegin, _contacts.begin() + a.runEnd);
+  }
   _quietCount += static_cast<int>(a.runEnd - a.runBegin);
   _carried[a.oldSweep] = 1;
   return true;
+}
+
+// This pass's list is the gaps (runs left where they lie in the last pass's list) with _found's
+// pairs filling the places between them, in order. When it is as long as the last pass's, the
+// pairs between are written over the old ones in place; else both are copied into a fresh list.
+// After CollectExits, the last pass's pairs are not needed any more.
+void Physics2D::SettleList() {
+  if (_gaps.empty()) {
+    // The two lists trade places every pass: both grow together, so a new peak allocates once.
+    if (_contacts.capacity() < _found.capacity()) _contacts.reserve(_found.capacity());
+    _contacts.swap(_found);
+    return;
+  }
+  const std::size_t total = _gapTotal + _found.size();
+  const bool inPlace = total == _contacts.size();
+  if (!inPlace) {
+    _settled.clear();
+    if (_settled.capacity() < _contacts.capacity()) _settled.reserve(_contacts.capacity());
+  }
+  std::size_t from = 0;  // next of _found
+  std::uint32_t at = 0;  // next place of the list
+  auto fill = [&](std::uint32_t until) {
+    const std::size_t n = until - at;
+    if (inPlace) {
+      std::copy_n(_found.begin() + static_cast<std::ptrdiff_t>(from), n,
+                  _contacts.begin() + at);
+    } else {
+      _settled.insert(_settled.end(), _found.begin() + static_cast<std::ptrdiff_t>(from),
+                      _found.begin() + static_cast<std::ptrdiff_t>(from + n));
+    }
+    from += n;
+    at = until;
+  };
+  for (const Gap& gap : _gaps) {
+    fill(gap.begin);
+    if (!inPlace) {
+      _settled.insert(_settled.end(), _contacts.begin() + gap.begin, _contacts.begin() + gap.end);
+    }
+    at = gap.end;
+  }
+  fill(static_cast<std::uint32_t>(total));
+  if (!inPlace) _contacts.swap(_settled);
 }
 
 // From `from` to the end of the run, then from its start: pairs mostly come in last pass's order.

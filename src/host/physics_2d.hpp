@@ -178,6 +178,11 @@ class Physics2D final : public IFrameStage {
   void FoundElsewhere(const Side& a, const Side& b, std::uint32_t& cursor);
   void CarryRun(const Side& a, const std::uint32_t* hits, std::size_t hitCount);
   bool CarryWholeRun(const Side& a);
+  void SettleList();
+  // The place in this pass's list of the next pair found.
+  std::uint32_t Position() const {
+    return _gapTotal + static_cast<std::uint32_t>(_found.size());
+  }
   std::uint32_t FindInRun(std::uint64_t key, std::uint32_t begin, std::uint32_t end,
                           std::uint32_t from) const;
   void CollectExits();
@@ -230,7 +235,15 @@ class Physics2D final : public IFrameStage {
   bool _wholeRuns = false;
   std::vector<std::uint32_t> _candidates;  // scratch: sweep indices that pass the filters
   std::vector<Contact> _contacts;        // the last pass's pairs, in runs
-  std::vector<Contact> _found;           // this pass's pairs; becomes _contacts
+  std::vector<Contact> _found;           // this pass's pairs but the gaps; becomes _contacts
+  // Whole runs of this pass that lie where they lay in the last pass's list, in order.
+  struct Gap {
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+  };
+  std::vector<Gap> _gaps;
+  std::uint32_t _gapTotal = 0;
+  std::vector<Contact> _settled;  // scratch of SettleList
   int _contactCount = 0;                 // _contacts whose key is not 0
   // This pass's events: exits first, then enters and stays, each in key order. Stays are only
   // made for pairs whose objects may listen; the others are marked quiet in _contacts, in case
