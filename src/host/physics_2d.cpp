@@ -35,7 +35,10 @@ Physics2D::Physics2D(Engine& engine) : _engine(engine) {
   _colliders.reserve(kReserveColliders);
   _sweepOrder.reserve(kReserveColliders);
   _idle.reserve(kReserveColliders);
-  _proxies.reserve(kReserveColliders);
+  _order.reserve(kReserveColliders);
+  _sweepScratch.reserve(kReserveColliders);
+  _shapesScratch.reserve(kReserveColliders);
+  _sidesScratch.reserve(kReserveColliders);
   _sweep.reserve(kReserveColliders);
   _shapes.reserve(kReserveColliders);
   _sides.reserve(kReserveColliders);
@@ -201,14 +204,17 @@ void Physics2D::RunStage(Engine& /*engine*/) {
 }
 
 void Physics2D::Gather() {
-  _proxies.clear();
+  _sweep.clear();
+  _shapes.clear();
+  _sides.clear();
   _idle.clear();
   const std::uint64_t epoch = _engine.ListenerEpoch();
   const bool sameMatrix = _matrixVersion == _matrixVersionSeen;
   _wholeRuns = epoch == _epochSeen && _ended == 0;
   _epochSeen = epoch;
   _matrixVersionSeen = _matrixVersion;
-  // Walked in the previous pass's sweep order, so the proxies come out nearly sorted.
+  // Walked in the previous pass's sweep order, so the sweep comes out (nearly) sorted.
+  bool sorted = true;
   for (Collider2D* c : _sweepOrder) {
     if (c == nullptr) continue;  // freed since
     if (!TakesPart(*c)) {
@@ -225,7 +231,8 @@ void Physics2D::Gather() {
       c->_shapeStamp = stamp;
       c->_shapeGeometry = c->_geometry;
     }
-    if (!c->_shape.IsFinite()) {
+    const ColliderShape2D& shape = c->_shape;
+    if (!shape.IsFinite()) {
       _idle.push_back(c);
       continue;
     }
@@ -233,32 +240,38 @@ void Physics2D::Gather() {
       c->_listenerEpoch = epoch;
       c->_stayListener = ListensToStay(object);
     }
-    // Filled in place: a proxy put together on the stack and copied stalls on the copy.
-    Proxy& p = _proxies.emplace_back();
-    p.collider = c;
-    p.shape = c->_shape;
-    p.root = c->_shapeRoot;
-    p.serial = c->_serial;
-    p.layer = object.Layer();
-    p.trigger = c->IsTrigger();
-    p.stayListener = c->_stayListener;
-    const bool tookPart = TookPart(*c);
-    p.tookPart = tookPart;
-    if (tookPart) {
-      p.oldSweep = c->_sweepIndex;
-      p.runBegin = p.oldSweep == 0 ? 0 : _lastRunEnds[p.oldSweep - 1];
-      p.runEnd = _lastRunEnds[p.oldSweep];
+    const int layer = object.Layer();
+    const bool trigger = c->IsTrigger();
+    Side& side = _sides.emplace_back();
+    side.collider = c;
+    side.serial = c->_serial;
+    side.stayListener = c->_stayListener;
+    side.tookPart = TookPart(*c);
+    if (side.tookPart) {
+      side.oldSweep = c->_sweepIndex;
+      side.runBegin = side.oldSweep == 0 ? 0 : _lastRunEnds[side.oldSweep - 1];
+      side.runEnd = _lastRunEnds[side.oldSweep];
     }
-    p.restarted = c->_seenActivation != c->_activation;
-    p.still = tookPart && sameShape && sameMatrix && !p.restarted && c->_seenLayer == p.layer &&
-              c->_seenTrigger == p.trigger;
-    c->_seenActivation = c->_activation;
-    c->_seenLayer = p.layer;
-    c->_seenTrigger = p.trigger;
+    side.restarted = c->_seenActivation != c->_activation;
+    side.still = side.tookPart && sameShape && sameMatrix && !side.restarted &&
+                 c->_seenLayer == layer && c->_seenTrigger == trigger;
+    if (!side.still) {
+      c->_seenActivation = c->_activation;
+      c->_seenLayer = layer;
+      c->_seenTrigger = trigger;
+    }
+    if (!_sweep.empty() && SweepsBefore(shape.boundsMin.x, side.serial, _sweep.back().minX,
+                                        _sides[_sides.size() - 2].serial)) {
+      sorted = false;
+    }
+    _sweep.push_back({shape.boundsMin.x, shape.boundsMax.x, shape.boundsMin.y, shape.boundsMax.y,
+                      c->_shapeRoot, _layerMasks[static_cast<std::size_t>(layer)], 1u << layer,
+                      trigger, shape.IsLevelBox()});
+    _shapes.push_back(shape);
   }
-  SortProxies();
+  if (!sorted) SortSweep();
   _sweepOrder.clear();
-  for (const Proxy& p : _proxies) _sweepOrder.push_back(p.collider);
+  for (const Side& side : _sides) _sweepOrder.push_back(side.collider);
   _sweepOrder.insert(_sweepOrder.end(), _idle.begin(), _idle.end());
 }
 
@@ -271,32 +284,47 @@ bool Physics2D::ListensToStay(const SceneObject& object) {
   return false;
 }
 
-bool Physics2D::SweepsBefore(const Proxy& a, const Proxy& b) {
-  if (a.shape.boundsMin.x != b.shape.boundsMin.x) return a.shape.boundsMin.x < b.shape.boundsMin.x;
-  return a.serial < b.serial;
+bool Physics2D::SweepsBefore(float aMinX, std::uint32_t aSerial, float bMinX,
+                             std::uint32_t bSerial) {
+  if (aMinX != bMinX) return aMinX < bMinX;
+  return aSerial < bSerial;
 }
 
 // (left x, serial) is a strict total order, so the result is the same whatever the sort.
-// Insertion sort for the usual small moves; a full sort once too much has moved (a shuffle).
-void Physics2D::SortProxies() {
-  const std::size_t n = _proxies.size();
+// Sorts the places, insertion sort for the usual small moves, a full sort once too much has
+// moved (a shuffle), then puts the three lists in that order.
+void Physics2D::SortSweep() {
+  const std::size_t n = _sweep.size();
+  _order.resize(n);
+  for (std::size_t i = 0; i < n; ++i) _order[i] = static_cast<std::uint32_t>(i);
+  auto before = [this](std::uint32_t a, std::uint32_t b) {
+    return SweepsBefore(_sweep[a].minX, _sides[a].serial, _sweep[b].minX, _sides[b].serial);
+  };
   const std::size_t shiftLimit = 4 * n + 64;
   std::size_t shifts = 0;
   for (std::size_t i = 1; i < n; ++i) {
-    if (!SweepsBefore(_proxies[i], _proxies[i - 1])) continue;
-    const Proxy moving = _proxies[i];
+    if (!before(_order[i], _order[i - 1])) continue;
+    const std::uint32_t moving = _order[i];
     std::size_t j = i;
-    while (j > 0 && SweepsBefore(moving, _proxies[j - 1])) {
-      _proxies[j] = _proxies[j - 1];
+    while (j > 0 && before(moving, _order[j - 1])) {
+      _order[j] = _order[j - 1];
       --j;
     }
-    _proxies[j] = moving;
+    _order[j] = moving;
     shifts += i - j;
     if (shifts > shiftLimit) {
-      std::sort(_proxies.begin(), _proxies.end(), SweepsBefore);
-      return;
+      std::sort(_order.begin(), _order.end(), before);
+      break;
     }
   }
+  auto permute = [this](auto& list, auto& scratch) {
+    scratch.clear();
+    for (const std::uint32_t k : _order) scratch.push_back(list[k]);
+    list.swap(scratch);
+  };
+  permute(_sweep, _sweepScratch);
+  permute(_shapes, _shapesScratch);
+  permute(_sides, _sidesScratch);
 }
 
 // The usual case in a crowd that holds together, kept small enough to inline: the pair is the
@@ -321,10 +349,7 @@ inline void Physics2D::Found(const Side& a, const Side& b, std::uint32_t& cursor
 }
 
 void Physics2D::FindPairs() {
-  const std::size_t lastCount = _sweep.size();  // the last pass's sweep
-  _sweep.clear();
-  _shapes.clear();
-  _sides.clear();
+  const std::size_t lastCount = _lastRunEnds.size();  // the last pass's sweep
   _triggers.clear();
   _moved.clear();
   _movedTriggers.clear();
@@ -332,22 +357,19 @@ void Physics2D::FindPairs() {
   _runReach.clear();
   _stillFrom.assign(lastCount, 0);
   _carried.assign(lastCount, 0);
-  for (const Proxy& p : _proxies) {
-    const auto index = static_cast<std::uint32_t>(_sweep.size());
-    if (p.trigger) _triggers.push_back(index);
-    if (!p.still) {
+  for (std::size_t i = 0; i < _sides.size(); ++i) {
+    Side& side = _sides[i];
+    const auto index = static_cast<std::uint32_t>(i);
+    side.sweepIndex = index;
+    const bool trigger = _sweep[i].trigger;
+    if (trigger) _triggers.push_back(index);
+    if (!side.still) {
       _moved.push_back(index);
-      if (p.trigger) _movedTriggers.push_back(index);
+      if (trigger) _movedTriggers.push_back(index);
     } else {
-      _stillFrom[p.oldSweep] = index << 2 | kStill | (p.stayListener ? kListens : 0);
+      _stillFrom[side.oldSweep] = index << 2 | kStill | (side.stayListener ? kListens : 0);
     }
-    if (!p.tookPart || p.oldSweep != index) p.collider->_sweepIndex = index;
-    _sweep.push_back({p.shape.boundsMin.x, p.shape.boundsMax.x, p.shape.boundsMin.y,
-                      p.shape.boundsMax.y, p.root, _layerMasks[static_cast<std::size_t>(p.layer)],
-                      1u << p.layer, p.trigger, p.shape.IsLevelBox()});
-    _shapes.push_back(p.shape);
-    _sides.push_back({p.collider, p.serial, p.runBegin, p.runEnd, index, p.oldSweep,
-                      p.stayListener, p.still, p.restarted});
+    if (!side.tookPart || side.oldSweep != index) side.collider->_sweepIndex = index;
   }
   _dirtyBefore.resize(lastCount + 1);
   _dirtyBefore[0] = 0;

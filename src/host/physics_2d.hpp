@@ -96,25 +96,7 @@ class Physics2D final : public IFrameStage {
 
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
-  struct Proxy {
-    Proxy() {}  // so that a new one is not cleared before it is filled
-    Collider2D* collider = nullptr;
-    const SceneObject* root = nullptr;
-    std::uint32_t serial = 0;
-    std::uint32_t runBegin = 0;  // its run in _contacts (empty unless it took part last pass)
-    std::uint32_t runEnd = 0;
-    std::uint32_t oldSweep = 0;  // its place in the last pass's sweep, if it took part
-    int layer = 0;
-    bool trigger = false;
-    bool stayListener = false;  // its object may handle OnTriggerStay2D
-    bool tookPart = false;      // in the last pass
-    bool still = false;
-    // Switched off and on since the last pass (which it took part in, if it has pairs there):
-    // its pairs begin afresh.
-    bool restarted = false;
-    ColliderShape2D shape;
-  };
-  // What the sweep reads of a proxy, packed so the inner loop stays in cache.
+  // What the sweep reads of a collider taking part, packed so the inner loop stays in cache.
   struct SweepEntry {
     float minX = 0.0f;
     float maxX = 0.0f;
@@ -128,14 +110,18 @@ class Physics2D final : public IFrameStage {
   };
   // What a found pair needs of each side, packed apart from the sweep's data.
   struct Side {
+    Side() {}  // so that a new one is not cleared before it is filled
     Collider2D* collider = nullptr;
     std::uint32_t serial = 0;
-    std::uint32_t runBegin = 0;
-    std::uint32_t runEnd = 0;
     std::uint32_t sweepIndex = 0;
-    std::uint32_t oldSweep = 0;  // its place in the last pass's sweep, if still
-    bool stayListener = false;
+    std::uint32_t runBegin = 0;  // its run in _contacts (empty unless it took part last pass)
+    std::uint32_t runEnd = 0;
+    std::uint32_t oldSweep = 0;  // its place in the last pass's sweep, if it took part
+    bool stayListener = false;  // its object may handle OnTriggerStay2D
+    bool tookPart = false;      // in the last pass
     bool still = false;
+    // Switched off and on since the last pass (which it took part in, if it has pairs there):
+    // its pairs begin afresh.
     bool restarted = false;
   };
   // A pair that overlapped in a pass: `low` has the lower serial.
@@ -170,8 +156,8 @@ class Physics2D final : public IFrameStage {
   bool LayersMeet(int a, int b) const;
   void Gather();
   static bool ListensToStay(const SceneObject& object);
-  void SortProxies();
-  static bool SweepsBefore(const Proxy& a, const Proxy& b);
+  void SortSweep();
+  static bool SweepsBefore(float aMinX, std::uint32_t aSerial, float bMinX, std::uint32_t bSerial);
   void FindPairs();
   static bool Passes(const SweepEntry& a, const SweepEntry& b);
   void Found(const Side& a, const Side& b, std::uint32_t& cursor);
@@ -207,10 +193,15 @@ class Physics2D final : public IFrameStage {
   // in its sweep, then the others.
   std::vector<Collider2D*> _sweepOrder;
   std::vector<Collider2D*> _idle;        // scratch: colliders left out of this pass
-  std::vector<Proxy> _proxies;           // this pass's, sorted by (left x, serial)
-  std::vector<SweepEntry> _sweep;        // _proxies' bounds and filters, same order
-  std::vector<ColliderShape2D> _shapes;  // _proxies' shapes, same order
-  std::vector<Side> _sides;              // _proxies' pair data, same order
+  // The colliders taking part in this pass, sorted by (left x, serial): bounds and filters,
+  // shapes, pair data, each in that order.
+  std::vector<SweepEntry> _sweep;
+  std::vector<ColliderShape2D> _shapes;
+  std::vector<Side> _sides;
+  std::vector<std::uint32_t> _order;  // scratch of SortSweep, with the three below
+  std::vector<SweepEntry> _sweepScratch;
+  std::vector<ColliderShape2D> _shapesScratch;
+  std::vector<Side> _sidesScratch;
   std::vector<std::uint32_t> _triggers;  // sweep indices of the triggers, in order
   std::vector<std::uint32_t> _moved;     // sweep indices of the colliders not still, in order
   std::vector<std::uint32_t> _movedTriggers;  // those of them that are triggers
