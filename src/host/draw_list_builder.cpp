@@ -184,46 +184,50 @@ void DrawListBuilder::DrawWorldObjects() {
   _libraryRevision = _sprites.Revision();
   for (const std::uint32_t i : _worldNodes) {
     const PlanNode& node = _nodes[i];
-    if (!node.object->ActiveInHierarchy()) continue;
+    const SceneObject& object = *node.object;
+    if (!object.ActiveInHierarchy()) continue;
     for (std::uint32_t k = 0; k < node.itemCount; ++k) {
       const PlanItem& item = _items[node.firstItem + k];
-      DrawWorldComponent(*item.component, item.kinds, i,
-                         item.draw != kNoDraw ? &_draws[item.draw] : nullptr);
+      if (item.draw != kNoDraw) {
+        DrawSprite(static_cast<const SpriteRenderer&>(*item.component), object,
+                   _draws[item.draw]);
+      } else {
+        DrawWorldComponent(*item.component, item.kinds, i);
+      }
     }
   }
 }
 
-void DrawListBuilder::DrawWorldComponent(Component& c, const Kinds& kinds, std::uint32_t node,
-                                         SpriteDraw* draw) {
+void DrawListBuilder::DrawWorldComponent(Component& c, const Kinds& kinds, std::uint32_t node) {
   if (kinds.canvas != Kinds::kNot && !c.IsDestroyed()) {
     _found.push_back({.canvas = At<Canvas>(c, kinds.canvas), .node = node});
   }
   if (kinds.drawable == Kinds::kNot || !c.IsActiveAndEnabled()) return;
-  if (kinds.spriteRenderer) {
-    DrawSprite(static_cast<const SpriteRenderer&>(c), draw);
-    return;
-  }
   const auto* drawable = At<const IWorldDrawable>(c, kinds.drawable);
   Engine::Guarded(c, "DrawWorld", [&] { drawable->DrawWorld(_list, _sprites); });
 }
 
-void DrawListBuilder::DrawSprite(const SpriteRenderer& renderer, SpriteDraw* draw) {
-  if (draw == nullptr) {
-    Engine::Guarded(renderer, "DrawWorld",
-                    [&] { renderer.SpriteRenderer::DrawWorld(_list, _sprites); });
+inline void DrawListBuilder::DrawSprite(const SpriteRenderer& renderer, const SceneObject& object,
+                                        SpriteDraw& draw) {
+  if (!renderer.IsActiveAndEnabled()) return;
+  // The stamp is read through the plan's pointer, not the renderer's: the load does not wait
+  // for the renderer's line.
+  const std::uint64_t stamp = object.WorldStamp();
+  if (draw.build == 0 || draw.build + 1 != _builds || !_libraryKept || draw.stamp != stamp ||
+      draw.revision != renderer.Revision()) {
+    RedrawSprite(renderer, stamp, draw);
     return;
   }
-  const std::uint64_t stamp = renderer.Object().WorldStamp();
-  if (draw->build != 0 && draw->build + 1 == _builds && _libraryKept && draw->stamp == stamp &&
-      draw->revision == renderer.Revision()) {
-    draw->build = _builds;
-    if (draw->sprite != kDrewNothing) {
-      const std::uint32_t from = draw->sprite;
-      draw->sprite = static_cast<std::uint32_t>(_list.Sprites().size());
-      _list.AddSprite(_last.Sprites()[from]);
-    }
-    return;
+  draw.build = _builds;
+  if (draw.sprite != kDrewNothing) {
+    const std::uint32_t from = draw.sprite;
+    draw.sprite = static_cast<std::uint32_t>(_list.Sprites().size());
+    _list.AddSprite(_last.Sprites()[from]);
   }
+}
+
+void DrawListBuilder::RedrawSprite(const SpriteRenderer& renderer, std::uint64_t stamp,
+                                   SpriteDraw& draw) {
   const auto at = static_cast<std::uint32_t>(_list.Sprites().size());
   bool returned = false;
   Engine::Guarded(renderer, "DrawWorld", [&] {
@@ -231,10 +235,10 @@ void DrawListBuilder::DrawSprite(const SpriteRenderer& renderer, SpriteDraw* dra
     returned = true;
   });
   // A draw that threw is not kept: the next build makes it again.
-  draw->build = returned ? _builds : 0;
-  draw->stamp = stamp;
-  draw->revision = renderer.Revision();
-  draw->sprite = _list.Sprites().size() > at ? at : kDrewNothing;
+  draw.build = returned ? _builds : 0;
+  draw.stamp = stamp;
+  draw.revision = renderer.Revision();
+  draw.sprite = _list.Sprites().size() > at ? at : kDrewNothing;
 }
 
 void DrawListBuilder::DrawCanvasNode(std::uint32_t index, float alpha) {

@@ -141,9 +141,12 @@ class DrawListBuilder : public IFrameStage {
   // Draws the world objects of every planned object, and gathers the canvases met on the way
   // (active objects only) in hierarchy order.
   void DrawWorldObjects();
-  // `draw` is the component's slot in _draws, or null to draw without one.
-  void DrawWorldComponent(Component& c, const Kinds& kinds, std::uint32_t node, SpriteDraw* draw);
-  void DrawSprite(const SpriteRenderer& renderer, SpriteDraw* draw);
+  // A planned component other than a plain sprite renderer, on plan node `node`.
+  void DrawWorldComponent(Component& c, const Kinds& kinds, std::uint32_t node);
+  // A plain sprite renderer on `object` (its own), with its slot in _draws.
+  void DrawSprite(const SpriteRenderer& renderer, const SceneObject& object, SpriteDraw& draw);
+  // Asks the renderer itself; `stamp` is its object's WorldStamp now.
+  void RedrawSprite(const SpriteRenderer& renderer, std::uint64_t stamp, SpriteDraw& draw);
   // Emits the graphics of the node's object and its subtree in hierarchy order; `alpha` is the
   // canvas-group alpha from above.
   void DrawCanvasNode(std::uint32_t node, float alpha);
