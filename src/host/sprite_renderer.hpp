@@ -63,6 +63,8 @@ class SpriteRenderer : public Component, public IWorldDrawable {
     ++_revision;
   }
 
+  // First, next to the Component's enabled flags: the builder reads the two every frame.
+  std::uint32_t _revision = 0;
   SpriteId _sprite = kNoSprite;
   Color _color = Color::White();
   bool _flipX = false;
@@ -71,7 +73,6 @@ class SpriteRenderer : public Component, public IWorldDrawable {
   Vector2 _size{1.0f, 1.0f};
   int _sortingLayer = 0;
   int _sortingOrder = 0;
-  std::uint32_t _revision = 0;
 };
 
 }  // namespace hs
