@@ -39,7 +39,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   _values = _inlineValues.data();
   _moreValues.clear();
   ++_valueChanges;
-  _quietState = -1;
+  _candidatesState = -1;
   _state = -1;
   _time = 0.0;
   _fresh = false;
@@ -287,19 +287,40 @@ double Animator::ExitOffset(float exitTime, bool& reachable) const {
   return std::max(0.0, target - _time);  // reached once, and stays reached
 }
 
-// With the state and the parameter values of a search that found no transition whose
-// conditions hold, none does now either: the exit times only matter to one whose conditions
-// hold.
+// Which transitions may leave the current state is a matter of the state and the parameter
+// values alone (the exit times only decide among those): they are looked for again only when
+// either has changed since the last search.
+bool Animator::MayLeave(int index) const {
+  const auto& t = _controller->GetTransition(index);
+  if (t.from < 0 && t.to == _state && !t.canTransitionToSelf) return false;
+  return ConditionsHold(index);
+}
+
+void Animator::FindCandidates() {
+  _candidatesState = _state;
+  _candidatesChanges = _valueChanges;
+  _candidateCount = 0;
+  auto keep = [&](int index) {
+    if (!MayLeave(index)) return;
+    if (_candidateCount >= 0 && _candidateCount < kKeptCandidates) {
+      _candidates[static_cast<std::size_t>(_candidateCount++)] = index;
+    } else {
+      _candidateCount = -1;  // too many to keep: each step checks them all
+    }
+  };
+  for (int index : _controller->AnyStateTransitions()) keep(index);
+  for (int index : _controller->GetState(_state).transitions) keep(index);
+}
+
+// Any-state transitions first, then the state's, in their order: the earliest wins, the first
+// of equals.
 Animator::Choice Animator::ChooseTransition(bool instantUsed) {
-  if (_state == _quietState && _valueChanges == _quietChanges) return {};
-  bool anyHolds = false;
+  if (_state != _candidatesState || _valueChanges != _candidatesChanges) FindCandidates();
+  if (_candidateCount == 0) return {};
   Choice best;
   double bestOffset = std::numeric_limits<double>::infinity();
   auto consider = [&](int index) {
     const auto& t = _controller->GetTransition(index);
-    if (t.from < 0 && t.to == _state && !t.canTransitionToSelf) return;
-    if (!ConditionsHold(index)) return;
-    anyHolds = true;
     double offset = 0.0;
     if (t.exitTime) {
       bool reachable = false;
@@ -313,11 +334,15 @@ Animator::Choice Animator::ChooseTransition(bool instantUsed) {
       best = {index, offset};
     }
   };
-  for (int index : _controller->AnyStateTransitions()) consider(index);
-  for (int index : _controller->GetState(_state).transitions) consider(index);
-  if (!anyHolds) {
-    _quietState = _state;
-    _quietChanges = _valueChanges;
+  if (_candidateCount > 0) {
+    for (int k = 0; k < _candidateCount; ++k) consider(_candidates[static_cast<std::size_t>(k)]);
+    return best;
+  }
+  for (int index : _controller->AnyStateTransitions()) {
+    if (MayLeave(index)) consider(index);
+  }
+  for (int index : _controller->GetState(_state).transitions) {
+    if (MayLeave(index)) consider(index);
   }
   return best;
 }
@@ -358,6 +383,11 @@ bool Animator::AdvanceClip(double clipSeconds) {
       return true;
     }
   }
+  return AdvanceClipFiring(clipSeconds);
+}
+
+bool Animator::AdvanceClipFiring(double clipSeconds) {
+  const auto& state = _controller->GetState(_state).source;
   std::shared_ptr<const AnimatorController> keep;
   const double t0 = _time;
   const double t1 = t0 + clipSeconds;
@@ -408,17 +438,29 @@ bool Animator::AdvanceClip(double clipSeconds) {
 void Animator::Advance(float seconds) {
   if (!_controller || _state < 0 || !IsActiveAndEnabled()) return;
   if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
+  const double remaining = static_cast<double>(seconds) * std::max(0.0f, _speed);
+  const double clipRemaining = remaining * _controller->GetState(_state).source.speed;
+  const Choice choice = ChooseTransition(false);
+  if (choice.transition < 0 || choice.offset > clipRemaining) {
+    AdvanceClip(clipRemaining);  // most steps: no transition within it
+    return;
+  }
+  AdvanceThrough(remaining, choice);
+}
+
+void Animator::AdvanceThrough(double remaining, Choice choice) {
   const AnimatorController* controller = _controller.get();
   std::shared_ptr<const AnimatorController> keep;
-  double remaining = static_cast<double>(seconds) * std::max(0.0f, _speed);
   bool instantUsed = false;
   for (int transitions = 0;; ++transitions) {
     const double stateSpeed = controller->GetState(_state).source.speed;
-    const double clipRemaining = remaining * stateSpeed;
-    const Choice choice = ChooseTransition(instantUsed);
-    if (choice.transition < 0 || choice.offset > clipRemaining) {
-      AdvanceClip(clipRemaining);
-      return;
+    if (transitions > 0) {
+      const double clipRemaining = remaining * stateSpeed;
+      choice = ChooseTransition(instantUsed);
+      if (choice.transition < 0 || choice.offset > clipRemaining) {
+        AdvanceClip(clipRemaining);
+        return;
+      }
     }
     if (transitions >= kMaxTransitionsPerStep) {
       LogStream::LogWarning("Animator on '" + Object().Name() + "': more than " +

@@ -13,11 +13,10 @@
 // new one's) and restarts nothing when that state is already playing; Play(state, time) always
 // jumps. Unknown state or parameter names are logged as warnings and change nothing.
 //
-// A step does only the work its inputs ask for: with the same state and parameter values as a
-// step that found no transition whose conditions hold, none is looked for again; and the frame
-// found for a clip time is kept, with the clip time up to which it stays the same, until the
-// play-head passes that time or the state is entered again. Both give exactly what the full
-// search gives.
+// A step does only the work its inputs ask for: the transitions whose conditions hold are looked
+// for again only once the state or a parameter value changed, and the frame found for a clip
+// time is kept, with the clip time up to which it stays the same, until the play-head passes
+// that time or the state is entered again. Both give exactly what the full search gives.
 
 #include <array>
 #include <cstdint>
@@ -128,6 +127,7 @@ class Animator final : public AnimatedComponent {
     double until = 0.0;  // clip seconds; infinite for a frame held until the next switch
   };
   static constexpr int kInlineParameters = 16;  // parameters kept inside the animator
+  static constexpr int kKeptCandidates = 4;      // transitions a search remembers
 
   // Every change of a parameter value goes through here, so a step knows when they moved.
   void SetValue(int index, std::uint8_t value) {
@@ -151,11 +151,18 @@ class Animator final : public AnimatedComponent {
   int Parameter(int index, std::string_view name, bool trigger, const char* operation) const;
   int Parameter(std::string_view name, bool trigger, const char* operation) const;
   Choice ChooseTransition(bool instantUsed);
+  // The transition's own conditions hold, and it is not an any-state one back into the state.
+  bool MayLeave(int transition) const;
+  void FindCandidates();
   bool ConditionsHold(int transition) const;
   double ExitOffset(float exitTime, bool& reachable) const;
   // Moves the play-head, firing events on the way; false when an event switched the state,
-  // disabled the animator or changed the controller.
+  // disabled the animator or changed the controller. The firing part is kept out of line, so
+  // the common step that passes no event stays small.
   bool AdvanceClip(double clipSeconds);
+  [[gnu::noinline]] bool AdvanceClipFiring(double clipSeconds);
+  // The rest of a step once `choice` is due within it: transitions, one after another.
+  [[gnu::noinline]] void AdvanceThrough(double remaining, Choice choice);
   void SwitchTo(int state, double clipTime);
   void ConsumeTriggers(int transition);
   void ShowFrame();
@@ -171,10 +178,13 @@ class Animator final : public AnimatedComponent {
   std::array<std::uint8_t, kInlineParameters> _inlineValues{};
   std::vector<std::uint8_t> _moreValues;
   std::uint64_t _valueChanges = 0;  // moves with every change of a parameter value
-  // The state whose transitions were all found to fail their conditions at _quietChanges;
-  // -1 when no such search is known.
-  int _quietState = -1;
-  std::uint64_t _quietChanges = 0;
+  // The transitions that may leave _candidatesState with the values at _candidatesChanges, in
+  // the order they are checked: _candidateCount of them, or -1 when there were too many to
+  // keep. _candidatesState is -1 while no search is known.
+  int _candidatesState = -1;
+  int _candidateCount = 0;
+  std::uint64_t _candidatesChanges = 0;
+  std::array<int, kKeptCandidates> _candidates{};
   mutable ShownFrame _shown;
   int _state = -1;
   double _time = 0.0;     // clip seconds in the current state

@@ -391,6 +391,55 @@ TEST_F(AnimatorTest, AWaitingTransitionFiresOnTheStepAfterAnyChangeThatLetsIt) {
   EXPECT_EQ(a.CurrentStateName(), "Gone");
 }
 
+// Of the transitions whose conditions hold, the one reached first wins, the first listed of
+// equals, however many hold; which ones hold follows the parameters from step to step.
+TEST_F(AnimatorTest, TheEarliestOfTheTransitionsThatHoldWinsHoweverManyHold) {
+  AnimatorController::Description description{.states = {{.name = "A", .length = 1.0f}}};
+  const float exits[] = {0.9f, 0.5f, 0.7f, 0.5f, 0.8f, 0.6f};
+  for (int k = 0; k < 6; ++k) {
+    const std::string n = std::to_string(k);
+    description.parameters.push_back({.name = "p" + n});
+    description.states.push_back({.name = "B" + n, .loop = false});
+    description.transitions.push_back(
+        {.from = "A", .to = "B" + n, .conditions = {{"p" + n, If::IsTrue}}, .exitTime = exits[k]});
+  }
+  auto built = AnimatorController::Build(std::move(description));
+  ASSERT_TRUE(built.IsOk()) << built.Message();
+  struct Case {
+    std::vector<int> on;
+    const char* expect;  // after 0.55 s, then after 1 s more
+    const char* later;
+  };
+  const Case cases[] = {
+      {{}, "A", "A"},
+      {{0}, "A", "B0"},
+      {{0, 2, 4}, "A", "B2"},
+      {{0, 1, 2, 3, 4, 5}, "B1", "B1"},  // 0.5 twice: the first listed
+      {{0, 2, 3, 4, 5}, "B3", "B3"},
+      {{0, 2, 4, 5}, "A", "B5"},
+  };
+  for (const Case& c : cases) {
+    Animator& a = engine.CreateObject("a").AddComponent<Animator>(built.Value());
+    a.Advance(0.2f);
+    for (int k : c.on) a.SetBool("p" + std::to_string(k), true);
+    a.Advance(0.35f);
+    EXPECT_EQ(a.CurrentStateName(), c.expect) << c.on.size();
+    a.Advance(1.0f);
+    EXPECT_EQ(a.CurrentStateName(), c.later) << c.on.size();
+  }
+  // A condition that stops holding takes its transition out of the running.
+  Animator& a = engine.CreateObject("a").AddComponent<Animator>(built.Value());
+  for (int k = 0; k < 6; ++k) a.SetBool("p" + std::to_string(k), true);
+  a.Advance(0.2f);
+  a.SetBool("p1", false);
+  a.SetBool("p3", false);
+  a.SetBool("p5", false);
+  a.Advance(0.2f);
+  a.SetBool("p2", false);
+  a.Advance(0.6f);
+  EXPECT_EQ(a.CurrentStateName(), "B4");
+}
+
 // More parameters than the animator keeps inline live on the heap, read and set alike.
 TEST_F(AnimatorTest, AControllerWithManyParametersKeepsEachValue) {
   AnimatorController::Description description{.states = {{.name = "A"}, {.name = "B"}}};
