@@ -21,16 +21,17 @@
 // alive for the whole build. Activity, enabled flags and destruction marks are read live every
 // frame. The world pass visits only the nodes that carry a drawable or a canvas and skips
 // those not active in the hierarchy, which is what a walk skipping inactive and destroyed
-// subtrees reaches.
+// subtrees reaches. DrawWorld and Emit must not change the hierarchy (they are const and add
+// items only).
 //
 // Plain sprite renderers (the bulk of the world pass) are not asked again while nothing they
 // draw from has changed: the item one added in the last build is copied over from the last
 // list while its object's WorldStamp, its Revision and the sprite library's Revision are the
 // ones it was made at (see SpriteDraw).
-// DrawWorld and Emit must not change the hierarchy (they are const and add items only).
 //
-// Memory: the list, the plan and the scratch lists keep their capacity, so a warm frame with
-// the same content allocates nothing.
+// Memory: both lists (this build's and the last, which trade places every build), the plan
+// and the scratch lists keep their capacity, so a warm frame with the same content allocates
+// nothing.
 
 #include <cstddef>
 #include <cstdint>
