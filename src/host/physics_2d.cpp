@@ -33,27 +33,10 @@ Physics2D::Physics2D(Engine& engine) : _engine(engine) {
   Worlds().push_back(this);
   _layerMasks.fill(0xFFFFFFFFu);
   _colliders.reserve(kReserveColliders);
-  _sweepOrder.reserve(kReserveColliders);
-  _idle.reserve(kReserveColliders);
-  _order.reserve(kReserveColliders);
-  _sweepScratch.reserve(kReserveColliders);
-  _shapesScratch.reserve(kReserveColliders);
-  _sidesScratch.reserve(kReserveColliders);
-  _sweep.reserve(kReserveColliders);
-  _shapes.reserve(kReserveColliders);
-  _sides.reserve(kReserveColliders);
-  _triggers.reserve(kReserveColliders);
-  _moved.reserve(kReserveColliders);
-  for (auto* v : {&_stillFrom, &_dirtyBefore, &_runEnds, &_runReach, &_lastRunEnds, &_lastRunReach}) {
-    v->reserve(kReserveColliders + 1);
-  }
-  _carried.reserve(kReserveColliders);
-  _movedTriggers.reserve(kReserveColliders);
-  _candidates.reserve(kReserveColliders);
+  KeepRoomFor(kReserveColliders);
   _contacts.reserve(kReserveContacts);
   _found.reserve(kReserveContacts);
   _settled.reserve(kReserveContacts);
-  _gaps.reserve(kReserveColliders);
   _events.reserve(kReserveContacts * 2);
   _late.reserve(kReserveContacts);
   _ending.reserve(kReserveSmall);
@@ -203,7 +186,25 @@ void Physics2D::RunStage(Engine& /*engine*/) {
   _inPass = false;
 }
 
+// Every list the pass keeps per collider, sized together ahead of a pass that could outgrow
+// them, so a warm pass allocates nothing.
+void Physics2D::KeepRoomFor(std::size_t colliders) {
+  for (auto* list : {&_sweepOrder, &_idle}) list->reserve(colliders);
+  for (auto* list : {&_sweep, &_sweepScratch}) list->reserve(colliders);
+  for (auto* list : {&_shapes, &_shapesScratch}) list->reserve(colliders);
+  for (auto* list : {&_sides, &_sidesScratch}) list->reserve(colliders);
+  for (auto* list : {&_order, &_triggers, &_moved, &_movedTriggers, &_stillFrom, &_dirtyBefore,
+                     &_runEnds, &_runReach, &_lastRunEnds, &_lastRunReach}) {
+    list->reserve(colliders + 1);
+  }
+  _carried.reserve(colliders);
+  _gaps.reserve(colliders);
+  if (_candidates.size() < colliders) _candidates.resize(colliders);
+  _roomFor = colliders;
+}
+
 void Physics2D::Gather() {
+  if (_colliders.size() > _roomFor) KeepRoomFor(2 * _colliders.size());
   _sweep.clear();
   _shapes.clear();
   _sides.clear();
@@ -378,7 +379,6 @@ void Physics2D::FindPairs() {
   }
   const std::size_t n = _sweep.size();
   // Sized with _sweep's capacity, so it grows only when _sweep does.
-  if (_candidates.size() < _sweep.capacity()) _candidates.resize(_sweep.capacity());
   std::uint32_t* candidates = _candidates.data();
   // The first of _triggers, _moved and _movedTriggers after i.
   std::size_t nextTrigger = 0;
@@ -559,18 +559,17 @@ bool Physics2D::CarryWholeRun(const Side& a) {
 // pairs between are written over the old ones in place; else both are copied into a fresh list.
 // After CollectExits, the last pass's pairs are not needed any more.
 void Physics2D::SettleList() {
+  // The three lists trade places: they grow together, so a new peak allocates once for each.
+  const std::size_t total = _gapTotal + _found.size();
+  const std::size_t room =
+      std::max({total, _contacts.capacity(), _found.capacity(), _settled.capacity()});
+  for (auto* list : {&_contacts, &_found, &_settled}) list->reserve(room);
   if (_gaps.empty()) {
-    // The two lists trade places every pass: both grow together, so a new peak allocates once.
-    if (_contacts.capacity() < _found.capacity()) _contacts.reserve(_found.capacity());
     _contacts.swap(_found);
     return;
   }
-  const std::size_t total = _gapTotal + _found.size();
   const bool inPlace = total == _contacts.size();
-  if (!inPlace) {
-    _settled.clear();
-    if (_settled.capacity() < _contacts.capacity()) _settled.reserve(_contacts.capacity());
-  }
+  if (!inPlace) _settled.clear();
   std::size_t from = 0;  // next of _found
   std::uint32_t at = 0;  // next place of the list
   auto fill = [&](std::uint32_t until) {

@@ -154,6 +154,7 @@ class Physics2D final : public IFrameStage {
   void EndContactsOf(Collider2D& collider);
 
   bool LayersMeet(int a, int b) const;
+  void KeepRoomFor(std::size_t colliders);
   void Gather();
   static bool ListensToStay(const SceneObject& object);
   void SortSweep();
@@ -225,6 +226,7 @@ class Physics2D final : public IFrameStage {
   std::uint32_t _ended = 0;  // pairs of _contacts ended since it was made
   bool _wholeRuns = false;
   std::vector<std::uint32_t> _candidates;  // scratch: sweep indices that pass the filters
+  std::size_t _roomFor = 0;  // the number of colliders the per-collider lists have room for
   std::vector<Contact> _contacts;        // the last pass's pairs, in runs
   std::vector<Contact> _found;           // this pass's pairs but the gaps; becomes _contacts
   // Whole runs of this pass that lie where they lay in the last pass's list, in order.
