@@ -167,7 +167,6 @@ bool Physics2D::TookPart(const Collider2D& collider) const {
 
 void Physics2D::RunStage(Engine& /*engine*/) {
   _inPass = true;
-  ++_pass;
   _events.clear();
   _quietCount = 0;
   _found.clear();

@@ -185,7 +185,6 @@ class Physics2D final : public IFrameStage {
   Engine& _engine;
   StageId _stageId = 0;
   std::uint32_t _nextSerial = 1;
-  std::uint32_t _pass = 0;  // the number of the last pass (runs are valid for it)
   std::array<std::uint32_t, kLayerCount> _layerMasks{};
   std::uint32_t _matrixVersion = 0;      // moves whenever _layerMasks change
   std::uint32_t _matrixVersionSeen = 0;  // as of the last pass
