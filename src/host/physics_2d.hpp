@@ -49,8 +49,11 @@
 // which it took part in: its object's WorldStamp and its geometry (so its shape and root), its
 // activation, layer and trigger flag, and the layer matrix. Two still colliders overlap now
 // exactly when they did, so their pair is carried over from the last pass's list untested, and
-// a still collider only sweeps for the colliders that are not; a crowd standing round the
-// player costs one copy per contact.
+// a still collider only sweeps for the colliders that are not. A still collider's run that
+// holds only quiet stays with still colliders, none come between them in the sweep, is taken
+// whole; where it lands where it already lies in the last pass's list it stays there (a gap)
+// and only the pairs between the gaps are written. So a crowd standing round the player costs
+// a read of each collider and object, and little per contact.
 
 #include <array>
 #include <cstdint>
