@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "host/engine.hpp"
-#include "host/event_system.hpp"
-#include "host/input_events.hpp"
+#include "host/core/engine.hpp"
+#include "host/ui/event_system.hpp"
+#include "host/services/input_events.hpp"
 #include "player/player_controller.hpp"
 #include "world/world_controller.hpp"
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/game_probe.hpp"
-#include "host/frame_stage.hpp"
+#include "host/core/frame_stage.hpp"
 #include "util/vector.hpp"
 
 namespace hs {

@@ -1,6 +1,6 @@
 #include "app/field_scan.hpp"
 
-#include "host/engine.hpp"
+#include "host/core/engine.hpp"
 #include "player/bullet.hpp"
 #include "world/coin.hpp"
 #include "world/zombie.hpp"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "host/audio.hpp"
-#include "host/log_stream.hpp"
-#include "host/pixel_art.hpp"
-#include "host/sound_synth.hpp"
-#include "host/sprite.hpp"
+#include "host/audio/audio.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/render/pixel_art.hpp"
+#include "host/audio/sound_synth.hpp"
+#include "host/services/sprite.hpp"
 
 namespace hs {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "host/engine.hpp"
+#include "host/core/engine.hpp"
 #include "player/bullet.hpp"
 #include "player/player_controller.hpp"
 #include "progression/game_controller.hpp"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/audio_backend.hpp"
+#include "host/services/audio_backend.hpp"
 
 namespace hs {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "host/storage.hpp"
+#include "host/services/storage.hpp"
 
 namespace hs {
 

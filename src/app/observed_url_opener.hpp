@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "host/url_opener.hpp"
+#include "host/services/url_opener.hpp"
 
 namespace hs {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/input_events.hpp"
+#include "host/services/input_events.hpp"
 #include "util/vector.hpp"
 
 namespace hs {

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "host/audio.hpp"
-#include "host/device_info.hpp"
-#include "host/engine.hpp"
-#include "host/event_system.hpp"
-#include "host/rect_transform.hpp"
+#include "host/audio/audio.hpp"
+#include "host/services/device_info.hpp"
+#include "host/core/engine.hpp"
+#include "host/ui/event_system.hpp"
+#include "host/core/rect_transform.hpp"
 #include "player/joystick_controller.hpp"
 
 namespace hs {

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "app/test_script.hpp"
-#include "host/frame_stage.hpp"
-#include "host/input_events.hpp"
+#include "host/core/frame_stage.hpp"
+#include "host/services/input_events.hpp"
 #include "util/result.hpp"
 #include "util/vector.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/text_file.hpp"
-#include "host/log_stream.hpp"
+#include "host/services/log_stream.hpp"
 
 namespace hs {
 

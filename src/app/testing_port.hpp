@@ -23,7 +23,7 @@
 #include "app/game_probe.hpp"
 #include "app/launch_options.hpp"
 #include "app/trace_writer.hpp"
-#include "host/log_stream.hpp"
+#include "host/services/log_stream.hpp"
 #include "util/result.hpp"
 
 namespace hs {

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "host/engine.hpp"
+#include "host/core/engine.hpp"
 
 namespace hs {
 

@@ -22,7 +22,7 @@
 
 #include "app/game_probe.hpp"
 #include "app/json_line.hpp"
-#include "host/log_stream.hpp"
+#include "host/services/log_stream.hpp"
 #include "util/result.hpp"
 
 namespace hs {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "host/audio.hpp"
-#include "host/log_stream.hpp"
-#include "host/time.hpp"
+#include "host/audio/audio.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/core/time.hpp"
 #include "progression/asset_controller.hpp"
 #include "progression/save_game_controller.hpp"
 #include "util/settings.hpp"

@@ -23,8 +23,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/random.hpp"
-#include "host/singleton_component.hpp"
+#include "host/core/random.hpp"
+#include "host/core/singleton_component.hpp"
 #include "progression/audio_asset.hpp"
 
 namespace hs {

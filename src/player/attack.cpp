@@ -1,8 +1,8 @@
 #include "player/attack.hpp"
 
 #include "audio/audio_controller.hpp"
-#include "host/collider_2d.hpp"
-#include "host/scene_object.hpp"
+#include "host/physics/collider_2d.hpp"
+#include "host/core/scene_object.hpp"
 #include "player/bullet.hpp"
 #include "player/idamagable.hpp"
 #include "player/player_controller.hpp"

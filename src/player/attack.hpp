@@ -13,7 +13,7 @@
 // A hit-box never hurts the root object it belongs to (a zombie's weapon sits under that
 // zombie, the player's sword under the player), whatever the layers let meet.
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace hs {
 

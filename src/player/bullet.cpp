@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "host/engine.hpp"
-#include "host/log_stream.hpp"
-#include "host/scene_object.hpp"
-#include "host/time.hpp"
+#include "host/core/engine.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/core/time.hpp"
 #include "player/player_controller.hpp"
 #include "world/pool_controller.hpp"
 

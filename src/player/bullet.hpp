@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 #include "util/vector.hpp"
 
 namespace hs {

@@ -1,9 +1,9 @@
 #include "player/catapult.hpp"
 
-#include "host/animator.hpp"
-#include "host/collider_2d.hpp"
-#include "host/log_stream.hpp"
-#include "host/scene_object.hpp"
+#include "host/animation/animator.hpp"
+#include "host/physics/collider_2d.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/core/scene_object.hpp"
 #include "player/player_controller.hpp"
 
 namespace hs {

@@ -3,8 +3,8 @@
 // animator's "Fire" trigger; the catapult button calls it at any time, and it fires by itself
 // every physics step a player whose launch flag is set (firedCatapolt) stands in its trigger.
 
-#include "host/component.hpp"
-#include "host/component_handle.hpp"
+#include "host/core/component.hpp"
+#include "host/core/component_handle.hpp"
 
 namespace hs {
 

@@ -1,7 +1,7 @@
 #include "player/catapult_animator.hpp"
 
-#include "host/animator_controller.hpp"
-#include "host/sprite.hpp"
+#include "host/animation/animator_controller.hpp"
+#include "host/services/sprite.hpp"
 
 namespace hs {
 

@@ -1,7 +1,7 @@
 #include "player/fire_button_recharge.hpp"
 
-#include "host/button.hpp"
-#include "host/image.hpp"
+#include "host/ui/button.hpp"
+#include "host/ui/image.hpp"
 
 namespace hs {
 

@@ -8,7 +8,7 @@
 // A shot spends the charge (Spend). The charge is never reset between runs: a recharge in
 // progress when a run ends carries on into the next.
 
-#include "host/component_handle.hpp"
+#include "host/core/component_handle.hpp"
 
 namespace hs {
 

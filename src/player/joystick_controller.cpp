@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "host/canvas.hpp"
-#include "host/image.hpp"
-#include "host/input.hpp"
-#include "host/rect_transform.hpp"
-#include "host/time.hpp"
+#include "host/ui/canvas.hpp"
+#include "host/ui/image.hpp"
+#include "host/core/input.hpp"
+#include "host/core/rect_transform.hpp"
+#include "host/core/time.hpp"
 #include "ui/ui_controller.hpp"
 
 namespace hs {

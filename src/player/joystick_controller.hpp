@@ -31,8 +31,8 @@
 
 #include <cstdint>
 
-#include "host/component_handle.hpp"
-#include "host/singleton_component.hpp"
+#include "host/core/component_handle.hpp"
+#include "host/core/singleton_component.hpp"
 #include "util/vector.hpp"
 
 namespace hs {

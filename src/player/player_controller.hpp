@@ -18,8 +18,8 @@
 
 #include <cstdint>
 
-#include "host/component.hpp"
-#include "host/component_handle.hpp"
+#include "host/core/component.hpp"
+#include "host/core/component_handle.hpp"
 #include "player/fire_button_recharge.hpp"
 #include "player/idamagable.hpp"
 #include "progression/audio_asset.hpp"

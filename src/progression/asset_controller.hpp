@@ -4,7 +4,7 @@
 // a later duplicate destroys its own object. The catalogue is given at creation, already loaded
 // (AssetCatalogue::LoadFolder), so every lookup afterwards is a plain map lookup.
 
-#include "host/singleton_component.hpp"
+#include "host/core/singleton_component.hpp"
 #include "progression/asset_catalogue.hpp"
 
 namespace hs {

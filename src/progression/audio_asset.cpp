@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "host/audio.hpp"
+#include "host/audio/audio.hpp"
 
 namespace hs {
 

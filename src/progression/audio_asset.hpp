@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/audio_backend.hpp"
+#include "host/services/audio_backend.hpp"
 
 namespace hs {
 

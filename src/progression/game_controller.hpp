@@ -22,10 +22,10 @@
 #include <string>
 #include <string_view>
 
-#include "host/component_handle.hpp"
-#include "host/singleton_component.hpp"
-#include "host/sprite.hpp"
-#include "host/tween_handle.hpp"
+#include "host/core/component_handle.hpp"
+#include "host/core/singleton_component.hpp"
+#include "host/services/sprite.hpp"
+#include "host/motion/tween_handle.hpp"
 #include "util/color.hpp"
 
 namespace hs {

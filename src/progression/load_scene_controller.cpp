@@ -1,10 +1,10 @@
 #include "progression/load_scene_controller.hpp"
 
-#include "host/engine.hpp"
-#include "host/image.hpp"
-#include "host/log_stream.hpp"
-#include "host/scene_load_operation.hpp"
-#include "host/ui_tweens.hpp"
+#include "host/core/engine.hpp"
+#include "host/ui/image.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/core/scene_load_operation.hpp"
+#include "host/ui/ui_tweens.hpp"
 
 namespace hs {
 

@@ -15,9 +15,9 @@
 #include <functional>
 #include <memory>
 
-#include "host/component_handle.hpp"
-#include "host/routine.hpp"
-#include "host/singleton_component.hpp"
+#include "host/core/component_handle.hpp"
+#include "host/core/routine.hpp"
+#include "host/core/singleton_component.hpp"
 
 namespace hs {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "host/log_stream.hpp"
+#include "host/services/log_stream.hpp"
 #include "progression/asset_controller.hpp"
 #include "progression/mission_asset.hpp"
 #include "progression/save_game_controller.hpp"

@@ -27,7 +27,7 @@
 #include <span>
 #include <vector>
 
-#include "host/singleton_component.hpp"
+#include "host/core/singleton_component.hpp"
 #include "progression/mission_data.hpp"
 #include "progression/mission_type.hpp"
 

@@ -4,9 +4,9 @@
 #include <exception>
 #include <utility>
 
-#include "host/crypto.hpp"
-#include "host/log_stream.hpp"
-#include "host/storage.hpp"
+#include "host/services/crypto.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/services/storage.hpp"
 #include "progression/save_game_codec.hpp"
 
 namespace hs {

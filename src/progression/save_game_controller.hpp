@@ -36,7 +36,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/singleton_component.hpp"
+#include "host/core/singleton_component.hpp"
 #include "progression/save_game_data.hpp"
 #include "util/result.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "host/scene_object.hpp"
-#include "host/sprite_renderer.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/render/sprite_renderer.hpp"
 
 namespace hs {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/component.hpp"
-#include "host/component_handle.hpp"
+#include "host/core/component.hpp"
+#include "host/core/component_handle.hpp"
 
 namespace hs {
 

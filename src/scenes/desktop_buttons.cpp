@@ -1,7 +1,7 @@
 #include "scenes/desktop_buttons.hpp"
 
-#include "host/button.hpp"
-#include "host/input.hpp"
+#include "host/ui/button.hpp"
+#include "host/core/input.hpp"
 
 namespace hs {
 

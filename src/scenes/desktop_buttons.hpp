@@ -7,8 +7,8 @@
 // (a recharging fire button ignores it) and runs exactly what a tap runs. Steering goes through
 // the joystick (joystick_controller.hpp).
 
-#include "host/component.hpp"
-#include "host/component_handle.hpp"
+#include "host/core/component.hpp"
+#include "host/core/component_handle.hpp"
 
 namespace hs {
 

@@ -4,11 +4,11 @@
 // engine; scene tests make one beside a HeadlessRunner's engine, so both run the same frame.
 // The tween manager is made here too, so its stage runs from the very first frame.
 
-#include "host/animation_system.hpp"
-#include "host/draw_list_builder.hpp"
-#include "host/event_system.hpp"
-#include "host/physics_2d.hpp"
-#include "host/tween_manager.hpp"
+#include "host/animation/animation_system.hpp"
+#include "host/draw/draw_list_builder.hpp"
+#include "host/ui/event_system.hpp"
+#include "host/physics/physics_2d.hpp"
+#include "host/motion/tween_manager.hpp"
 
 namespace hs {
 

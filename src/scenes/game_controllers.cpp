@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "audio/audio_controller.hpp"
-#include "host/app_info.hpp"
-#include "host/engine.hpp"
-#include "host/log_stream.hpp"
-#include "host/platform_services.hpp"
-#include "host/sprite.hpp"
+#include "host/services/app_info.hpp"
+#include "host/core/engine.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/services/platform_services.hpp"
+#include "host/services/sprite.hpp"
 #include "progression/asset_catalogue.hpp"
 #include "progression/asset_controller.hpp"
 #include "progression/game_controller.hpp"

@@ -10,7 +10,7 @@
 //   kActorLayer       characters, props, coins; ordered by height (DepthSort), lower in front
 //   kEffectLayer      bullets and effects
 
-#include "host/prefab.hpp"
+#include "host/core/prefab.hpp"
 #include "util/color.hpp"
 #include "util/vector.hpp"
 

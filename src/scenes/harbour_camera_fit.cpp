@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/camera.hpp"
-#include "host/scene_object.hpp"
+#include "host/render/camera.hpp"
+#include "host/core/scene_object.hpp"
 
 namespace hs {
 

@@ -3,7 +3,7 @@
 // and below its centre, and widens (a larger half-height) on screens too narrow to show
 // `minHalfWidth` units either side. Checked every frame, so a resized window follows.
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace hs {
 

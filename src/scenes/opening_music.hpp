@@ -4,7 +4,7 @@
 // is stopped and the audio controller's first track starts its playlist. Does nothing without
 // an audio controller.
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace hs {
 

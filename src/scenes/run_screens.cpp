@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "host/app_info.hpp"
-#include "host/button.hpp"
-#include "host/engine.hpp"
-#include "host/image.hpp"
-#include "host/platform_services.hpp"
-#include "host/rect_transform.hpp"
-#include "host/sprite.hpp"
-#include "host/text.hpp"
+#include "host/services/app_info.hpp"
+#include "host/ui/button.hpp"
+#include "host/core/engine.hpp"
+#include "host/ui/image.hpp"
+#include "host/services/platform_services.hpp"
+#include "host/core/rect_transform.hpp"
+#include "host/services/sprite.hpp"
+#include "host/ui/text.hpp"
 #include "progression/game_controller.hpp"
 #include "screens/ui_game.hpp"
 #include "screens/ui_game_continue.hpp"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "host/engine.hpp"
-#include "host/platform_services.hpp"
+#include "host/core/engine.hpp"
+#include "host/services/platform_services.hpp"
 #include "scenes/game_controllers.hpp"
 #include "scenes/game_scene.hpp"
 #include "scenes/loading_scene.hpp"

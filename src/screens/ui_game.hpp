@@ -21,9 +21,9 @@
 #include <optional>
 #include <string>
 
-#include "host/component_handle.hpp"
-#include "host/object_handle.hpp"
-#include "host/tween_handle.hpp"
+#include "host/core/component_handle.hpp"
+#include "host/core/object_handle.hpp"
+#include "host/motion/tween_handle.hpp"
 #include "progression/mission_type.hpp"
 #include "ui/ui_screen.hpp"
 #include "util/color.hpp"

@@ -16,9 +16,9 @@
 // through UIController::UIHide once the fill reaches 0.008 (0.992 counting up). A _maxTime of
 // 0 or less closes the offer on its first frame.
 
-#include "host/component_handle.hpp"
-#include "host/object_handle.hpp"
-#include "host/routine.hpp"
+#include "host/core/component_handle.hpp"
+#include "host/core/object_handle.hpp"
+#include "host/core/routine.hpp"
 #include "ui/ui_screen.hpp"
 
 namespace hs {

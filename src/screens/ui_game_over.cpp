@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audio/audio_controller.hpp"
-#include "host/text.hpp"
+#include "host/ui/text.hpp"
 #include "progression/game_controller.hpp"
 #include "progression/mission_controller.hpp"
 #include "progression/save_game_controller.hpp"

@@ -9,7 +9,7 @@
 // banner. Leaving is the screen controller's: its close action plays again, the home button
 // goes to the main menu.
 
-#include "host/component_handle.hpp"
+#include "host/core/component_handle.hpp"
 #include "ui/ui_screen.hpp"
 
 namespace hs {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "host/text.hpp"
-#include "host/time.hpp"
+#include "host/ui/text.hpp"
+#include "host/core/time.hpp"
 #include "util/number_text.hpp"
 
 namespace hs {

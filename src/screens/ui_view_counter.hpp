@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <string>
 
-#include "host/component.hpp"
-#include "host/component_handle.hpp"
+#include "host/core/component.hpp"
+#include "host/core/component_handle.hpp"
 
 namespace hs {
 

@@ -1,11 +1,11 @@
 #include "ui/ui_animator.hpp"
 
-#include "host/button.hpp"
-#include "host/log_stream.hpp"
-#include "host/rect_transform.hpp"
-#include "host/scene_object.hpp"
-#include "host/tweens.hpp"
-#include "host/ui_tweens.hpp"
+#include "host/ui/button.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/core/rect_transform.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/motion/tweens.hpp"
+#include "host/ui/ui_tweens.hpp"
 #include "ui/ui_controller.hpp"
 
 namespace hs {

@@ -20,11 +20,11 @@
 #include <array>
 #include <cstdint>
 
-#include "host/component.hpp"
-#include "host/component_handle.hpp"
-#include "host/easing.hpp"
-#include "host/object_handle.hpp"
-#include "host/tween_handle.hpp"
+#include "host/core/component.hpp"
+#include "host/core/component_handle.hpp"
+#include "host/motion/easing.hpp"
+#include "host/core/object_handle.hpp"
+#include "host/motion/tween_handle.hpp"
 
 namespace hs {
 

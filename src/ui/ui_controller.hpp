@@ -28,11 +28,11 @@
 #include <string_view>
 #include <vector>
 
-#include "host/app_info.hpp"
-#include "host/component_handle.hpp"
-#include "host/object_handle.hpp"
-#include "host/routine.hpp"
-#include "host/singleton_component.hpp"
+#include "host/services/app_info.hpp"
+#include "host/core/component_handle.hpp"
+#include "host/core/object_handle.hpp"
+#include "host/core/routine.hpp"
+#include "host/core/singleton_component.hpp"
 
 namespace hs {
 

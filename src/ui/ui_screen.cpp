@@ -1,7 +1,7 @@
 #include "ui/ui_screen.hpp"
 
-#include "host/log_stream.hpp"
-#include "host/scene_object.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/core/scene_object.hpp"
 #include "ui/ui_animator.hpp"
 
 namespace hs {

@@ -11,8 +11,8 @@
 //
 // The UIAnimator on the same object is taken in Awake, so it must be added before the screen.
 
-#include "host/component.hpp"
-#include "host/component_handle.hpp"
+#include "host/core/component.hpp"
+#include "host/core/component_handle.hpp"
 #include "ui/ui_controller.hpp"
 
 namespace hs {

@@ -1,7 +1,7 @@
 #include "world/bg_disable.hpp"
 
-#include "host/animator.hpp"
-#include "host/scene_object.hpp"
+#include "host/animation/animator.hpp"
+#include "host/core/scene_object.hpp"
 #include "world/world_controller.hpp"
 
 namespace hs {

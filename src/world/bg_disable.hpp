@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "host/component.hpp"
-#include "host/component_handle.hpp"
+#include "host/core/component.hpp"
+#include "host/core/component_handle.hpp"
 
 namespace hs {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "host/engine.hpp"
-#include "host/log_stream.hpp"
-#include "host/scene_object.hpp"
-#include "host/sprite_renderer.hpp"
-#include "host/time.hpp"
+#include "host/core/engine.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/core/time.hpp"
 #include "world/boat_target.hpp"
 #include "world/pool_controller.hpp"
 #include "world/zombie.hpp"

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "host/component.hpp"
-#include "host/component_handle.hpp"
+#include "host/core/component.hpp"
+#include "host/core/component_handle.hpp"
 #include "util/vector.hpp"
 #include "world/world_controller.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Marks a boat's destination; boats index the scene's markers in hierarchy order (0, 1, 2).
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace hs {
 

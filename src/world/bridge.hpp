@@ -1,7 +1,7 @@
 #pragma once
 // Names a bridge in the scene; no behaviour.
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace hs {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "host/animator.hpp"
-#include "host/log_stream.hpp"
-#include "host/scene_object.hpp"
-#include "host/time.hpp"
+#include "host/animation/animator.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/core/time.hpp"
 #include "world/dock_target_pos.hpp"
 #include "world/pool_controller.hpp"
 #include "world/world_controller.hpp"

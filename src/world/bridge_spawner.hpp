@@ -11,8 +11,8 @@
 // release comes one frame later. It relies on at least two frames in every whole second, which
 // the engine's delta cap (1/3 s) guarantees. Live play includes the run after a continue.
 
-#include "host/component.hpp"
-#include "host/component_handle.hpp"
+#include "host/core/component.hpp"
+#include "host/core/component_handle.hpp"
 #include "util/vector.hpp"
 
 namespace hs {

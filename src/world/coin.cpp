@@ -1,8 +1,8 @@
 #include "world/coin.hpp"
 
-#include "host/collider_2d.hpp"
-#include "host/log_stream.hpp"
-#include "host/scene_object.hpp"
+#include "host/physics/collider_2d.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/core/scene_object.hpp"
 #include "player/player_controller.hpp"
 #include "progression/game_controller.hpp"
 #include "world/pool_controller.hpp"

@@ -3,7 +3,7 @@
 // coin into the wallet, counted up over 0.1 s) or the world returns every pooled object. Any
 // other contact (a zombie, a bullet, a sword) is ignored. Its object carries a trigger collider.
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 #include "util/vector.hpp"
 
 namespace hs {

@@ -1,7 +1,7 @@
 #pragma once
 // Marks a bridge spawner's landing point: its zombies walk here first.
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace hs {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "host/log_stream.hpp"
+#include "host/services/log_stream.hpp"
 #include "progression/save_game_controller.hpp"
 #include "progression/save_game_data.hpp"
 

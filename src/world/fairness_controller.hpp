@@ -11,7 +11,7 @@
 //
 // Singleton: the first instance survives scene loads; a later one destroys its own object.
 
-#include "host/singleton_component.hpp"
+#include "host/core/singleton_component.hpp"
 
 namespace hs {
 

@@ -1,11 +1,11 @@
 #include "world/floating_text.hpp"
 
-#include "host/random.hpp"
-#include "host/rect_transform.hpp"
-#include "host/routine_scheduler.hpp"
-#include "host/scene_object.hpp"
-#include "host/text.hpp"
-#include "host/tweens.hpp"
+#include "host/core/random.hpp"
+#include "host/core/rect_transform.hpp"
+#include "host/core/routine_scheduler.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/ui/text.hpp"
+#include "host/motion/tweens.hpp"
 #include "world/pool_controller.hpp"
 
 namespace hs {

@@ -13,8 +13,8 @@
 
 #include <cstdint>
 
-#include "host/component.hpp"
-#include "host/routine.hpp"
+#include "host/core/component.hpp"
+#include "host/core/routine.hpp"
 
 namespace hs {
 

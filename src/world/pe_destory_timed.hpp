@@ -2,7 +2,7 @@
 // Marks a pooled particle effect; pooled effects are stopped by their pool, never destroyed.
 // It has no behaviour.
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace hs {
 

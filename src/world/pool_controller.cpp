@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "host/camera.hpp"
-#include "host/engine.hpp"
-#include "host/log_stream.hpp"
-#include "host/particle_system.hpp"
-#include "host/rect_transform.hpp"
-#include "host/scene_object.hpp"
-#include "host/text.hpp"
-#include "host/tweens.hpp"
+#include "host/render/camera.hpp"
+#include "host/core/engine.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/animation/particle_system.hpp"
+#include "host/core/rect_transform.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/ui/text.hpp"
+#include "host/motion/tweens.hpp"
 
 namespace hs {
 

@@ -23,8 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/object_handle.hpp"
-#include "host/singleton_component.hpp"
+#include "host/core/object_handle.hpp"
+#include "host/core/singleton_component.hpp"
 #include "util/color.hpp"
 #include "util/vector.hpp"
 #include "world/floating_text.hpp"

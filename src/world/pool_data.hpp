@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "host/object_handle.hpp"
-#include "host/prefab.hpp"
+#include "host/core/object_handle.hpp"
+#include "host/core/prefab.hpp"
 
 namespace hs {
 

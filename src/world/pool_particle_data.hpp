@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "host/component_handle.hpp"
-#include "host/object_handle.hpp"
-#include "host/prefab.hpp"
+#include "host/core/component_handle.hpp"
+#include "host/core/object_handle.hpp"
+#include "host/core/prefab.hpp"
 
 namespace hs {
 

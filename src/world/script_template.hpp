@@ -2,7 +2,7 @@
 // The starting point copied for new components. It holds one flag that only its accessor reads
 // and has no behaviour.
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace hs {
 

@@ -2,7 +2,7 @@
 // A spawn helper kept with the scene; spawning is the world controller's. It holds one flag that
 // only its accessor reads and has no behaviour.
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace hs {
 

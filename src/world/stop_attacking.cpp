@@ -1,6 +1,6 @@
 #include "world/stop_attacking.hpp"
 
-#include "host/animator.hpp"
+#include "host/animation/animator.hpp"
 
 namespace hs {
 

@@ -3,7 +3,7 @@
 // short by death) clears the animator's "Attacking" bool, which is what lets the zombie walk
 // again after a strike.
 
-#include "host/state_machine_behaviour.hpp"
+#include "host/animation/state_machine_behaviour.hpp"
 
 namespace hs {
 

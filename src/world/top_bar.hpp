@@ -3,8 +3,8 @@
 // GameNotPlaying, true in live play (GamePlaying or GameContinuePlaying), unchanged otherwise.
 // Its animator is the one on its own object, taken when it is created.
 
-#include "host/component.hpp"
-#include "host/component_handle.hpp"
+#include "host/core/component.hpp"
+#include "host/core/component_handle.hpp"
 
 namespace hs {
 

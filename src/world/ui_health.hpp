@@ -2,7 +2,7 @@
 // Marks the health gauge's object in the in-game canvas; the player fills the gauge itself.
 // It has no behaviour.
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace hs {
 

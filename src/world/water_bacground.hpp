@@ -2,7 +2,7 @@
 // Marks the object the water strip is laid out from, so the scene and the world can find it.
 // It has no behaviour.
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace hs {
 

@@ -1,8 +1,8 @@
 #include "world/water_movement.hpp"
 
-#include "host/log_stream.hpp"
-#include "host/scene_object.hpp"
-#include "host/time.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/core/time.hpp"
 #include "world/pool_controller.hpp"
 #include "world/world_controller.hpp"
 

@@ -6,7 +6,7 @@
 //
 // The tile's object is put on kWaterLayer when it is created: the shredder meets that layer only.
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 #include "util/vector.hpp"
 
 namespace hs {

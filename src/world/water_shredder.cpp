@@ -1,10 +1,10 @@
 #include "world/water_shredder.hpp"
 
-#include "host/collider_2d.hpp"
-#include "host/engine.hpp"
-#include "host/log_stream.hpp"
-#include "host/physics_2d.hpp"
-#include "host/scene_object.hpp"
+#include "host/physics/collider_2d.hpp"
+#include "host/core/engine.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/physics/physics_2d.hpp"
+#include "host/core/scene_object.hpp"
 #include "world/pool_controller.hpp"
 #include "world/water_movement.hpp"
 

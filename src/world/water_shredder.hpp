@@ -6,7 +6,7 @@
 // When it is created it moves its own object to WaterMovement::kWaterLayer and makes that layer
 // meet no other, so nothing but water tiles reaches it.
 
-#include "host/component.hpp"
+#include "host/core/component.hpp"
 
 namespace hs {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "host/animator.hpp"
-#include "host/engine.hpp"
-#include "host/log_stream.hpp"
-#include "host/random.hpp"
-#include "host/text.hpp"
-#include "host/time.hpp"
-#include "host/tweens.hpp"
+#include "host/animation/animator.hpp"
+#include "host/core/engine.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/core/random.hpp"
+#include "host/ui/text.hpp"
+#include "host/core/time.hpp"
+#include "host/motion/tweens.hpp"
 #include "player/player_controller.hpp"
 #include "progression/game_controller.hpp"
 #include "progression/mission_controller.hpp"

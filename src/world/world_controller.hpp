@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
-#include "host/component_handle.hpp"
-#include "host/object_handle.hpp"
-#include "host/singleton_component.hpp"
+#include "host/core/component_handle.hpp"
+#include "host/core/object_handle.hpp"
+#include "host/core/singleton_component.hpp"
 #include "util/vector.hpp"
 
 namespace hs {

@@ -32,8 +32,8 @@
 
 #include <cstdint>
 
-#include "host/component.hpp"
-#include "host/component_handle.hpp"
+#include "host/core/component.hpp"
+#include "host/core/component_handle.hpp"
 #include "player/idamagable.hpp"
 #include "util/vector.hpp"
 

@@ -1,7 +1,7 @@
 #include "world/zombie_animator.hpp"
 
-#include "host/animator_controller.hpp"
-#include "host/sprite.hpp"
+#include "host/animation/animator_controller.hpp"
+#include "host/services/sprite.hpp"
 #include "world/stop_attacking.hpp"
 #include "world/zombie.hpp"
 

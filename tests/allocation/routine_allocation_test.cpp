@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "allocation_counter.hpp"
-#include "host/component.hpp"
-#include "host/engine.hpp"
-#include "host/routine.hpp"
-#include "host/scene_object.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/component.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/routine.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/core/headless_runner.hpp"
 
 namespace hs {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "allocation_counter.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "platform/posix/posix_storage.hpp"

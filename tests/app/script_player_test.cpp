@@ -5,15 +5,15 @@
 
 #include "app/script_player.hpp"
 #include "app/test_script.hpp"
-#include "host/button.hpp"
-#include "host/canvas.hpp"
-#include "host/component.hpp"
-#include "host/engine.hpp"
-#include "host/event_system.hpp"
-#include "host/image.hpp"
-#include "host/rect_transform.hpp"
+#include "host/ui/button.hpp"
+#include "host/ui/canvas.hpp"
+#include "host/core/component.hpp"
+#include "host/core/engine.hpp"
+#include "host/ui/event_system.hpp"
+#include "host/ui/image.hpp"
+#include "host/core/rect_transform.hpp"
 #include "platform/headless/fixed_device_info.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/headless_runner.hpp"
 
 namespace hs {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/game_probe.hpp"
 #include "app/trace_writer.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/headless_runner.hpp"
 #include "support/temp_folder.hpp"
 #include "util/json.hpp"
 

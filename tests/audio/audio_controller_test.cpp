@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "host/audio.hpp"
-#include "host/log_stream.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/audio/audio.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/core/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "platform/headless/silent_audio_backend.hpp"
 #include "platform/posix/openssl_crypto.hpp"

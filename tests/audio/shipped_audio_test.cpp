@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "audio/audio_controller.hpp"
-#include "host/audio.hpp"
-#include "host/log_stream.hpp"
-#include "host/sound_synth.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/audio/audio.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/audio/sound_synth.hpp"
+#include "host/core/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "platform/headless/silent_audio_backend.hpp"
 #include "platform/posix/openssl_crypto.hpp"

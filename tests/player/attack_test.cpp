@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/box_collider_2d.hpp"
-#include "host/engine.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/physics/box_collider_2d.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/headless_runner.hpp"
 #include "player/bullet.hpp"
 #include "player/player_controller.hpp"
 #include "scenes/engine_systems.hpp"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/animator.hpp"
+#include "host/animation/animator.hpp"
 #include "player/catapult_animator.hpp"
 #include "world/actors_fixture.hpp"
 

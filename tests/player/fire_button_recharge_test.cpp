@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "host/button.hpp"
-#include "host/canvas.hpp"
-#include "host/image.hpp"
-#include "host/rect_transform.hpp"
-#include "host/scene_object.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/ui/button.hpp"
+#include "host/ui/canvas.hpp"
+#include "host/ui/image.hpp"
+#include "host/core/rect_transform.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/core/headless_runner.hpp"
 
 namespace hs {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "host/canvas.hpp"
-#include "host/canvas_scaler.hpp"
-#include "host/engine.hpp"
-#include "host/input_events.hpp"
-#include "host/rect_transform.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/ui/canvas.hpp"
+#include "host/ui/canvas_scaler.hpp"
+#include "host/core/engine.hpp"
+#include "host/services/input_events.hpp"
+#include "host/core/rect_transform.hpp"
+#include "host/core/headless_runner.hpp"
 #include "scenes/engine_systems.hpp"
 
 namespace hs {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/headless_runner.hpp"
 
 namespace hs {
 namespace {

@@ -5,9 +5,9 @@
 #include <climits>
 #include <string>
 
-#include "host/app_control.hpp"
-#include "host/camera.hpp"
-#include "host/log_stream.hpp"
+#include "host/services/app_control.hpp"
+#include "host/render/camera.hpp"
+#include "host/services/log_stream.hpp"
 #include "platform/headless/fixed_device_info.hpp"
 #include "platform/headless/recording_url_opener.hpp"
 #include "platform/headless/recording_vibrator.hpp"

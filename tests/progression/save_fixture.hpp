@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "host/log_stream.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/core/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "progression/save_game_controller.hpp"

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "host/engine.hpp"
-#include "host/sprite_renderer.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/engine.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/core/headless_runner.hpp"
 
 namespace hs {
 namespace {

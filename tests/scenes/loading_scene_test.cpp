@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "host/engine.hpp"
-#include "host/image.hpp"
-#include "host/pixel_art.hpp"
-#include "host/sprite.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/engine.hpp"
+#include "host/ui/image.hpp"
+#include "host/render/pixel_art.hpp"
+#include "host/services/sprite.hpp"
+#include "host/core/headless_runner.hpp"
 #include "progression/load_scene_controller.hpp"
 
 namespace hs {

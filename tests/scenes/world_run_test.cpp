@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "host/audio.hpp"
-#include "host/engine.hpp"
-#include "host/pixel_art.hpp"
-#include "host/platform_services.hpp"
-#include "host/scene_object.hpp"
-#include "host/sprite.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/audio/audio.hpp"
+#include "host/core/engine.hpp"
+#include "host/render/pixel_art.hpp"
+#include "host/services/platform_services.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/services/sprite.hpp"
+#include "host/core/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "platform/headless/silent_audio_backend.hpp"
 #include "platform/posix/openssl_crypto.hpp"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "host/text.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/ui/text.hpp"
+#include "host/core/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "progression/game_controller.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/time.hpp"
+#include "host/core/time.hpp"
 #include "ui/screens_fixture.hpp"
 
 namespace hs::test {

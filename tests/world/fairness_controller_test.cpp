@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "progression/save_game_controller.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/tweens.hpp"
+#include "host/motion/tweens.hpp"
 #include "world/pool_fixture.hpp"
 
 namespace hs::test {

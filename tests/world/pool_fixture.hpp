@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "host/camera.hpp"
-#include "host/engine.hpp"
-#include "host/engine_fixture.hpp"
-#include "host/particle_system.hpp"
-#include "host/prefab.hpp"
-#include "host/rect_transform.hpp"
-#include "host/scene_object.hpp"
-#include "host/text.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/render/camera.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/engine_fixture.hpp"
+#include "host/animation/particle_system.hpp"
+#include "host/core/prefab.hpp"
+#include "host/core/rect_transform.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/ui/text.hpp"
+#include "host/core/headless_runner.hpp"
 #include "world/floating_text.hpp"
 #include "world/pool_controller.hpp"
 

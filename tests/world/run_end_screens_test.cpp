@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/canvas.hpp"
-#include "host/canvas_scaler.hpp"
-#include "host/image.hpp"
+#include "host/ui/canvas.hpp"
+#include "host/ui/canvas_scaler.hpp"
+#include "host/ui/image.hpp"
 #include "platform/headless/fixed_device_info.hpp"
 #include "screens/ui_game_continue.hpp"
 #include "ui/screens_fixture.hpp"

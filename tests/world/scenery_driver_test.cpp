@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/animator.hpp"
-#include "host/animator_controller.hpp"
+#include "host/animation/animator.hpp"
+#include "host/animation/animator_controller.hpp"
 #include "world/actors_fixture.hpp"
 #include "world/bg_disable.hpp"
 #include "world/top_bar.hpp"

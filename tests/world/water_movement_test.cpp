@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/physics_2d.hpp"
+#include "host/physics/physics_2d.hpp"
 #include "world/actors_fixture.hpp"
 #include "world/water_shredder.hpp"
 

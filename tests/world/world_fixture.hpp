@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "host/engine.hpp"
-#include "host/engine_fixture.hpp"
-#include "host/prefab.hpp"
-#include "host/scene_object.hpp"
-#include "host/sprite_renderer.hpp"
-#include "host/text.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/engine_fixture.hpp"
+#include "host/core/prefab.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/ui/text.hpp"
+#include "host/core/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "player/player_controller.hpp"

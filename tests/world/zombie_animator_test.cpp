@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "host/animation_system.hpp"
-#include "host/animator.hpp"
-#include "host/animator_controller.hpp"
-#include "host/pixel_art.hpp"
-#include "host/scene_object.hpp"
-#include "host/sprite.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/animation/animation_system.hpp"
+#include "host/animation/animator.hpp"
+#include "host/animation/animator_controller.hpp"
+#include "host/render/pixel_art.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/services/sprite.hpp"
+#include "host/core/headless_runner.hpp"
 
 namespace hs {
 namespace {

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "host/animator.hpp"
-#include "host/collider_2d.hpp"
+#include "host/animation/animator.hpp"
+#include "host/physics/collider_2d.hpp"
 #include "world/actors_fixture.hpp"
 
 namespace hs::test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/sprite.hpp"
+#include "host/services/sprite.hpp"
 
 namespace hs_tools {
 

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "host/pixel_art.hpp"
-#include "host/sound_synth.hpp"
+#include "host/render/pixel_art.hpp"
+#include "host/audio/sound_synth.hpp"
 #include "image_writer.hpp"
 #include "scene_mockup.hpp"
 

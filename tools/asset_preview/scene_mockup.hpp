@@ -3,7 +3,7 @@
 // units), put together from the sprite library, for judging the art in place. Sprites that are
 // missing are skipped.
 
-#include "host/sprite.hpp"
+#include "host/services/sprite.hpp"
 #include "image_writer.hpp"
 
 namespace hs_tools {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <sstream>
 
-#include "host/query_cipher.hpp"
+#include "marketing/query_cipher.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "util/date_time.hpp"
 #include "util/json.hpp"

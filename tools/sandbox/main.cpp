@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "host/audio.hpp"
-#include "host/draw_list.hpp"
-#include "host/rich_text.hpp"
-#include "host/sprite.hpp"
+#include "host/audio/audio.hpp"
+#include "host/services/draw_list.hpp"
+#include "host/services/rich_text.hpp"
+#include "host/services/sprite.hpp"
 #include "platform/headless/silent_audio_backend.hpp"
 #include "platform/sdl/openal_audio_backend.hpp"
 #include "platform/sdl/sdl_host.hpp"

@@ -3,7 +3,7 @@
 // proportions close to the game's font, so headless layouts break lines where the window would
 // break them for ordinary text.
 
-#include "host/text_measurer.hpp"
+#include "host/services/text_measurer.hpp"
 
 namespace hs {
 

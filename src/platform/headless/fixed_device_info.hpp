@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/device_info.hpp"
+#include "host/services/device_info.hpp"
 
 namespace hs {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "host/local_clock.hpp"
+#include "host/services/local_clock.hpp"
 
 namespace hs {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "host/storage.hpp"
+#include "host/services/storage.hpp"
 
 namespace hs {
 

@@ -1,7 +1,7 @@
 #include "platform/headless/recording_url_opener.hpp"
 
-#include "host/log_stream.hpp"
-#include "host/url_policy.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/services/url_policy.hpp"
 
 namespace hs {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/url_opener.hpp"
+#include "host/services/url_opener.hpp"
 
 namespace hs {
 

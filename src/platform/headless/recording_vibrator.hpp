@@ -1,7 +1,7 @@
 #pragma once
 // Vibrator for tests and headless runs: counts the buzzes asked for.
 
-#include "host/vibrator.hpp"
+#include "host/services/vibrator.hpp"
 
 namespace hs {
 

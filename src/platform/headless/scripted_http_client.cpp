@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "host/url_policy.hpp"
+#include "host/services/url_policy.hpp"
 
 namespace hs {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/http_client.hpp"
+#include "host/services/http_client.hpp"
 
 namespace hs {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "host/voice_slots.hpp"
+#include "host/services/voice_slots.hpp"
 
 namespace hs {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/audio_backend.hpp"
+#include "host/services/audio_backend.hpp"
 
 namespace hs {
 

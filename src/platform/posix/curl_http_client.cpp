@@ -5,7 +5,7 @@
 #include <mutex>
 #include <utility>
 
-#include "host/url_policy.hpp"
+#include "host/services/url_policy.hpp"
 
 #ifndef HS_VERSION
 #define HS_VERSION "0"

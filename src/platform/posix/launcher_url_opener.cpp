@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "host/log_stream.hpp"
-#include "host/url_policy.hpp"
+#include "host/services/log_stream.hpp"
+#include "host/services/url_policy.hpp"
 
 extern char** environ;
 

@@ -8,7 +8,7 @@
 #include <sys/types.h>
 #include <vector>
 
-#include "host/url_opener.hpp"
+#include "host/services/url_opener.hpp"
 
 namespace hs {
 

@@ -1,7 +1,7 @@
 #pragma once
 // SHA-256 and Base64 through OpenSSL's EVP functions.
 
-#include "host/crypto.hpp"
+#include "host/services/crypto.hpp"
 
 namespace hs {
 

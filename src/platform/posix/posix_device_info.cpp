@@ -15,8 +15,8 @@
 #include <malloc.h>
 #endif
 
-#include "host/install_id.hpp"
-#include "host/log_stream.hpp"
+#include "host/services/install_id.hpp"
+#include "host/services/log_stream.hpp"
 #include "platform/posix/network_probe.hpp"
 
 namespace hs {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "host/device_info.hpp"
-#include "host/storage.hpp"
+#include "host/services/device_info.hpp"
+#include "host/services/storage.hpp"
 
 namespace hs {
 

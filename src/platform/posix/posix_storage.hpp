@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "host/storage.hpp"
+#include "host/services/storage.hpp"
 
 namespace hs {
 

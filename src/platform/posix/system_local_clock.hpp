@@ -1,7 +1,7 @@
 #pragma once
 // The system clock read in the local time zone.
 
-#include "host/local_clock.hpp"
+#include "host/services/local_clock.hpp"
 
 namespace hs {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/draw_list.hpp"
-#include "host/text_layout.hpp"
+#include "host/services/draw_list.hpp"
+#include "host/services/text_layout.hpp"
 #include "platform/sdl/sprite_atlas.hpp"
 
 struct SDL_Renderer;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/voice_slots.hpp"
+#include "host/services/voice_slots.hpp"
 
 namespace hs {
 namespace {

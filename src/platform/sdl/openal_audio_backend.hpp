@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "host/audio_backend.hpp"
+#include "host/services/audio_backend.hpp"
 
 namespace hs {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "host/clock.hpp"
+#include "host/services/clock.hpp"
 
 namespace hs {
 

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "host/device_info.hpp"
+#include "host/services/device_info.hpp"
 
 namespace hs {
 

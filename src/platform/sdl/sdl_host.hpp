@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "host/app_control.hpp"
-#include "host/draw_list.hpp"
-#include "host/input_events.hpp"
-#include "host/sprite.hpp"
-#include "host/text_measurer.hpp"
+#include "host/services/app_control.hpp"
+#include "host/services/draw_list.hpp"
+#include "host/services/input_events.hpp"
+#include "host/services/sprite.hpp"
+#include "host/services/text_measurer.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;

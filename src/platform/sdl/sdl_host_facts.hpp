@@ -2,7 +2,7 @@
 // Screen and graphics facts of an open SdlHost window, for the device facts, without exposing
 // SDL types to the app.
 
-#include "host/device_info.hpp"
+#include "host/services/device_info.hpp"
 
 namespace hs {
 

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/input_events.hpp"
+#include "host/services/input_events.hpp"
 
 union SDL_Event;
 

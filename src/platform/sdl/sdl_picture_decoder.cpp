@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/picture_header.hpp"
+#include "host/services/picture_header.hpp"
 
 namespace hs {
 namespace {

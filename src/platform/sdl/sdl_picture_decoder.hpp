@@ -2,7 +2,7 @@
 // PictureDecoder on SDL_image: the size is checked from the header (PictureHeader) before
 // SDL_image decodes anything, and again on the decoded surface.
 
-#include "host/picture_decoder.hpp"
+#include "host/services/picture_decoder.hpp"
 
 namespace hs {
 

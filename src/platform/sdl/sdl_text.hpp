@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/text_measurer.hpp"
+#include "host/services/text_measurer.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/vibrator.hpp"
+#include "host/services/vibrator.hpp"
 
 typedef struct _SDL_GameController SDL_GameController;
 

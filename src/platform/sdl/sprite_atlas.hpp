@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/sprite.hpp"
+#include "host/services/sprite.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-#include "host/log_stream.hpp"
+#include "host/services/log_stream.hpp"
 #include "platform/headless/recording_url_opener.hpp"
 #include "platform/posix/launcher_url_opener.hpp"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/install_id.hpp"
+#include "host/services/install_id.hpp"
 #include "platform/posix/network_probe.hpp"
 #include "platform/posix/posix_device_info.hpp"
 #include "platform/posix/posix_storage.hpp"

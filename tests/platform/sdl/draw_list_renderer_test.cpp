@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "host/draw_list.hpp"
+#include "host/services/draw_list.hpp"
 #include "platform/sdl/draw_list_renderer.hpp"
 #include "platform/sdl/sdl_host.hpp"
 #include "platform/sdl/sdl_text.hpp"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/audio.hpp"
+#include "host/audio/audio.hpp"
 #include "platform/sdl/openal_audio_backend.hpp"
 
 namespace hs {

@@ -6,14 +6,14 @@
 
 #include <vector>
 
-#include "host/camera.hpp"
-#include "host/canvas.hpp"
-#include "host/canvas_scaler.hpp"
-#include "host/draw_list_builder.hpp"
-#include "host/image.hpp"
-#include "host/rect_transform.hpp"
-#include "host/sprite_renderer.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/render/camera.hpp"
+#include "host/ui/canvas.hpp"
+#include "host/ui/canvas_scaler.hpp"
+#include "host/draw/draw_list_builder.hpp"
+#include "host/ui/image.hpp"
+#include "host/core/rect_transform.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/core/headless_runner.hpp"
 #include "platform/sdl/sdl_host.hpp"
 #include "sdl_test_env.hpp"
 

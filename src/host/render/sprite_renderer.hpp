@@ -1,0 +1,78 @@
+#pragma once
+// Draws a sprite at its object's world position (the sprite's pivot lands there), turned by the
+// object's rotation about z and sized by its world scale:
+//
+//   Simple          sprite pixels / pixelsPerUnit x |world scale|
+//   Sliced, Tiled   Size() x |world scale| (nine-slice corners / tiles keep the sprite's
+//                   natural size times the world scale)
+//   no sprite       a solid quad of Size() x |world scale| in the colour
+//
+// A negative world scale on an axis mirrors the sprite like the matching flip. Sorting: lower
+// SortingLayer first, then lower SortingOrder (the renderer keeps hierarchy order among equals).
+
+#include <cstdint>
+#include <cstring>
+
+#include "host/core/component.hpp"
+#include "host/services/sprite.hpp"
+#include "host/render/world_drawable.hpp"
+#include "util/color.hpp"
+#include "util/vector.hpp"
+
+namespace hs {
+
+class SpriteRenderer : public Component, public IWorldDrawable {
+ public:
+  enum class DrawMode { Simple, Sliced, Tiled };
+
+  SpriteId Sprite() const { return _sprite; }
+  void SetSprite(SpriteId sprite) { Change(_sprite, sprite); }
+  Color GetColor() const { return _color; }
+  void SetColor(Color color) { Change(_color, color); }
+  bool FlipX() const { return _flipX; }
+  void SetFlipX(bool flip) { Change(_flipX, flip); }
+  bool FlipY() const { return _flipY; }
+  void SetFlipY(bool flip) { Change(_flipY, flip); }
+  DrawMode GetDrawMode() const { return _drawMode; }
+  void SetDrawMode(DrawMode mode) { Change(_drawMode, mode); }
+  Vector2 Size() const { return _size; }  // world units before scale; see above
+  void SetSize(Vector2 size) { Change(_size, size); }
+  int SortingLayer() const { return _sortingLayer; }
+  void SetSortingLayer(int layer) { Change(_sortingLayer, layer); }
+  int SortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { Change(_sortingOrder, order); }
+
+  // Moves whenever a setter changes the bits of any value above; setting a value to what it
+  // already is leaves it. A draw made at the same revision, with the same world stamp of the
+  // object and the same sprite library revision, is the same draw (the builder reuses it).
+  std::uint32_t Revision() const { return _revision; }
+
+  // The drawn size in world units (see above); (0, 0) for an unknown sprite in Simple mode.
+  Vector2 WorldSize(const SpriteLibrary& sprites) const;
+
+  void DrawWorld(DrawList& list, const SpriteLibrary& sprites) const override;
+
+ private:
+  // WorldSize for the object's world scale `scale`.
+  Vector2 WorldSizeAt(Vector3 scale, const SpriteLibrary& sprites) const;
+
+  template <class T>
+  void Change(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    ++_revision;
+  }
+
+  // First, next to the Component's enabled flags: the builder reads the two every frame.
+  std::uint32_t _revision = 0;
+  SpriteId _sprite = kNoSprite;
+  Color _color = Color::White();
+  bool _flipX = false;
+  bool _flipY = false;
+  DrawMode _drawMode = DrawMode::Simple;
+  Vector2 _size{1.0f, 1.0f};
+  int _sortingLayer = 0;
+  int _sortingOrder = 0;
+};
+
+}  // namespace hs
