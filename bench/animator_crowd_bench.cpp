@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "allocation_counter.hpp"
-#include "host/animation_system.hpp"
-#include "host/animator.hpp"
-#include "host/animator_controller.hpp"
-#include "host/engine.hpp"
-#include "host/sprite.hpp"
-#include "host/sprite_renderer.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/animation/animation_system.hpp"
+#include "host/animation/animator.hpp"
+#include "host/animation/animator_controller.hpp"
+#include "host/core/engine.hpp"
+#include "host/services/sprite.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/core/headless_runner.hpp"
 
 namespace hs {
 namespace {

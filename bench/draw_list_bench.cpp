@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "allocation_counter.hpp"
-#include "host/camera.hpp"
-#include "host/canvas.hpp"
-#include "host/draw_list.hpp"
-#include "host/draw_list_builder.hpp"
-#include "host/image.hpp"
-#include "host/rect_transform.hpp"
-#include "host/rich_text.hpp"
-#include "host/sprite.hpp"
-#include "host/sprite_renderer.hpp"
-#include "host/text.hpp"
-#include "host/text_layout.hpp"
+#include "host/render/camera.hpp"
+#include "host/ui/canvas.hpp"
+#include "host/services/draw_list.hpp"
+#include "host/draw/draw_list_builder.hpp"
+#include "host/ui/image.hpp"
+#include "host/core/rect_transform.hpp"
+#include "host/services/rich_text.hpp"
+#include "host/services/sprite.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/ui/text.hpp"
+#include "host/services/text_layout.hpp"
 #include "platform/headless/approximate_text_measurer.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/headless_runner.hpp"
 
 namespace hs {
 namespace {

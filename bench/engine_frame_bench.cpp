@@ -2,8 +2,8 @@
 // calls waiting, stepped on the headless loop.
 #include <benchmark/benchmark.h>
 
-#include "host/engine.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/headless_runner.hpp"
 
 namespace hs {
 namespace {

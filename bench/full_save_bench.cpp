@@ -9,7 +9,7 @@
 #include "../tests/progression/full_save_record.hpp"
 #include "../tests/support/temp_folder.hpp"
 #include "allocation_counter.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "platform/posix/posix_storage.hpp"

@@ -21,7 +21,7 @@
 #include "player/player_controller.hpp"
 #include "progression/game_controller.hpp"
 #include "world/world_controller.hpp"
-#include "host/physics_2d.hpp"
+#include "host/physics/physics_2d.hpp"
 
 namespace hs {
 namespace {

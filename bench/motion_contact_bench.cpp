@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "allocation_counter.hpp"
-#include "host/animation_system.hpp"
-#include "host/animator.hpp"
-#include "host/animator_controller.hpp"
-#include "host/box_collider_2d.hpp"
-#include "host/character_rig.hpp"
-#include "host/circle_collider_2d.hpp"
-#include "host/particle_system.hpp"
-#include "host/physics_2d.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/animation/animation_system.hpp"
+#include "host/animation/animator.hpp"
+#include "host/animation/animator_controller.hpp"
+#include "host/physics/box_collider_2d.hpp"
+#include "player/character_rig.hpp"
+#include "host/physics/circle_collider_2d.hpp"
+#include "host/animation/particle_system.hpp"
+#include "host/physics/physics_2d.hpp"
+#include "host/core/headless_runner.hpp"
 
 namespace hs {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "allocation_counter.hpp"
-#include "host/engine.hpp"
-#include "host/prefab.hpp"
-#include "host/scene_object.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/prefab.hpp"
+#include "host/core/scene_object.hpp"
+#include "host/core/headless_runner.hpp"
 #include "world/pool_controller.hpp"
 
 namespace hs {

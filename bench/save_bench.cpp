@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/support/temp_folder.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "platform/posix/posix_storage.hpp"

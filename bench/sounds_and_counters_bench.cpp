@@ -8,9 +8,9 @@
 
 #include "allocation_counter.hpp"
 #include "audio/audio_controller.hpp"
-#include "host/audio.hpp"
-#include "host/text.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/audio/audio.hpp"
+#include "host/ui/text.hpp"
+#include "host/core/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "platform/headless/silent_audio_backend.hpp"
 #include "platform/posix/openssl_crypto.hpp"

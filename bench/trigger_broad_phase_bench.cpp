@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "allocation_counter.hpp"
-#include "host/box_collider_2d.hpp"
-#include "host/circle_collider_2d.hpp"
-#include "host/engine.hpp"
-#include "host/physics_2d.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/physics/box_collider_2d.hpp"
+#include "host/physics/circle_collider_2d.hpp"
+#include "host/core/engine.hpp"
+#include "host/physics/physics_2d.hpp"
+#include "host/core/headless_runner.hpp"
 
 namespace hs {
 namespace {

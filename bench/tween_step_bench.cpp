@@ -2,10 +2,10 @@
 // stepped on the headless loop (nothing is made or freed while measuring).
 #include <benchmark/benchmark.h>
 
-#include "host/engine.hpp"
-#include "host/tween_manager.hpp"
-#include "host/tweens.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/core/engine.hpp"
+#include "host/motion/tween_manager.hpp"
+#include "host/motion/tweens.hpp"
+#include "host/core/headless_runner.hpp"
 
 namespace hs {
 namespace {

@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "host/button.hpp"
-#include "host/camera.hpp"
-#include "host/canvas.hpp"
-#include "host/canvas_scaler.hpp"
-#include "host/draw_list_builder.hpp"
-#include "host/event_system.hpp"
-#include "host/image.hpp"
-#include "host/rect_transform.hpp"
-#include "host/sprite_renderer.hpp"
-#include "host/text.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "host/ui/button.hpp"
+#include "host/render/camera.hpp"
+#include "host/ui/canvas.hpp"
+#include "host/ui/canvas_scaler.hpp"
+#include "host/draw/draw_list_builder.hpp"
+#include "host/ui/event_system.hpp"
+#include "host/ui/image.hpp"
+#include "host/core/rect_transform.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/ui/text.hpp"
+#include "host/core/headless_runner.hpp"
 
 namespace hs {
 namespace {

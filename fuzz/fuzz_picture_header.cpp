@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "host/picture_header.hpp"
-#include "host/url_policy.hpp"
+#include "host/services/picture_header.hpp"
+#include "host/services/url_policy.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto header = hs::PictureHeader::Read(std::span<const std::uint8_t>(data, size));
