@@ -11,11 +11,11 @@
 #include "app/asset_paths.hpp"
 #include "app/game_assets.hpp"
 #include "app/headless_game.hpp"
-#include "app/observed_audio_backend.hpp"
-#include "app/observed_storage.hpp"
-#include "app/observed_url_opener.hpp"
+#include "testing/observed_audio_backend.hpp"
+#include "testing/observed_storage.hpp"
+#include "testing/observed_url_opener.hpp"
 #include "app/settings_loader.hpp"
-#include "app/testing_port.hpp"
+#include "testing/testing_port.hpp"
 #include "host/services/app_control.hpp"
 #include "host/services/app_info.hpp"
 #include "host/audio/audio.hpp"
@@ -105,7 +105,7 @@ int RunHeadless(const LaunchOptions& options, CommonServices& common, const Asse
 // it, say) falls on the same frame as in a headless run.
 int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetPaths& assets) {
   TestingPort port;
-  if (Status s = port.Open(options); !s) {
+  if (Status s = port.Open(options.PortOptions()); !s) {
     Fail(s.Message());
     return 2;
   }

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "app/game_assets.hpp"
-#include "app/observed_audio_backend.hpp"
-#include "app/observed_storage.hpp"
-#include "app/observed_url_opener.hpp"
-#include "app/testing_port.hpp"
+#include "testing/observed_audio_backend.hpp"
+#include "testing/observed_storage.hpp"
+#include "testing/observed_url_opener.hpp"
+#include "testing/testing_port.hpp"
 #include "host/services/app_control.hpp"
 #include "host/services/app_info.hpp"
 #include "host/audio/audio.hpp"
@@ -80,7 +80,7 @@ HeadlessGame::~HeadlessGame() {
 
 Status HeadlessGame::Start() {
   Parts& p = *_parts;
-  if (Status s = p.port.Open(p.options); !s) return s;
+  if (Status s = p.port.Open(p.options.PortOptions()); !s) return s;
   p.port.Watch(p.storage);
   p.port.Watch(p.observedAudio);
   p.port.Watch(p.urlOpener);

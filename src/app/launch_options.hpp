@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/testing_port_options.hpp"
 #include "util/result.hpp"
 
 namespace hs {
@@ -37,6 +38,8 @@ struct LaunchOptions {
   bool fullscreen = false;
   int windowWidth = 960;
   int windowHeight = 640;
+
+  TestingPortOptions PortOptions() const { return {script, trace, traceEvery, bot}; }
 };
 
 // `args` excludes the program name.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/text_file.hpp"
+#include "util/text_file.hpp"
 #include "host/services/log_stream.hpp"
 
 namespace hs {

@@ -14,11 +14,11 @@
 #include <string_view>
 
 #include "app/asset_paths.hpp"
-#include "app/game_probe.hpp"
+#include "testing/game_probe.hpp"
 #include "app/headless_game.hpp"
 #include "app/launch_options.hpp"
 #include "app/settings_loader.hpp"
-#include "app/testing_port.hpp"
+#include "testing/testing_port.hpp"
 #include "host/services/draw_list.hpp"
 #include "host/draw/draw_list_builder.hpp"
 #include "platform/headless/memory_storage.hpp"

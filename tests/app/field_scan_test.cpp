@@ -1,4 +1,4 @@
-#include "app/field_scan.hpp"
+#include "testing/field_scan.hpp"
 
 #include <gtest/gtest.h>
 

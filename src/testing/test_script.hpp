@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/script_action.hpp"
+#include "testing/script_action.hpp"
 #include "util/result.hpp"
 
 namespace hs {

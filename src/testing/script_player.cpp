@@ -1,4 +1,4 @@
-#include "app/script_player.hpp"
+#include "testing/script_player.hpp"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "app/field_scan.hpp"
+#include "testing/field_scan.hpp"
 
 #include "host/core/engine.hpp"
 #include "player/bullet.hpp"

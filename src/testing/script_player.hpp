@@ -20,7 +20,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/test_script.hpp"
+#include "testing/test_script.hpp"
 #include "host/core/frame_stage.hpp"
 #include "host/services/input_events.hpp"
 #include "util/result.hpp"

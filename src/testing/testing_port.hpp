@@ -20,9 +20,9 @@
 #include <memory>
 #include <string>
 
-#include "app/game_probe.hpp"
-#include "app/launch_options.hpp"
-#include "app/trace_writer.hpp"
+#include "testing/game_probe.hpp"
+#include "testing/testing_port_options.hpp"
+#include "testing/trace_writer.hpp"
 #include "host/services/log_stream.hpp"
 #include "util/result.hpp"
 
@@ -45,7 +45,7 @@ class TestingPort {
   TestingPort(const TestingPort&) = delete;
   TestingPort& operator=(const TestingPort&) = delete;
 
-  Status Open(const LaunchOptions& options);
+  Status Open(const TestingPortOptions& options);
   void Watch(ObservedStorage& storage);
   void Watch(ObservedAudioBackend& audio);
   void Watch(ObservedUrlOpener& urls);

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "app/json_line.hpp"
+#include "testing/json_line.hpp"
 #include "util/json.hpp"
 
 namespace hs {

@@ -1,4 +1,4 @@
-#include "app/observed_storage.hpp"
+#include "testing/observed_storage.hpp"
 
 namespace hs {
 

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_probe.hpp"
+#include "testing/game_probe.hpp"
 #include "host/core/frame_stage.hpp"
 #include "util/vector.hpp"
 

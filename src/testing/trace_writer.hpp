@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_probe.hpp"
-#include "app/json_line.hpp"
+#include "testing/game_probe.hpp"
+#include "testing/json_line.hpp"
 #include "host/services/log_stream.hpp"
 #include "util/result.hpp"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_probe.hpp"
-#include "app/trace_writer.hpp"
+#include "testing/game_probe.hpp"
+#include "testing/trace_writer.hpp"
 #include "host/core/headless_runner.hpp"
 #include "support/temp_folder.hpp"
 #include "util/json.hpp"

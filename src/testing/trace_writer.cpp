@@ -1,4 +1,4 @@
-#include "app/trace_writer.hpp"
+#include "testing/trace_writer.hpp"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "app/json_line.hpp"
+#include "testing/json_line.hpp"
 
 #include <charconv>
 #include <cmath>

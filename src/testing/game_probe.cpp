@@ -1,4 +1,4 @@
-#include "app/game_probe.hpp"
+#include "testing/game_probe.hpp"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "app/script_player.hpp"
-#include "app/test_script.hpp"
+#include "testing/script_player.hpp"
+#include "testing/test_script.hpp"
 #include "host/ui/button.hpp"
 #include "host/ui/canvas.hpp"
 #include "host/core/component.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/test_script.hpp"
+#include "testing/test_script.hpp"
 
 namespace hs {
 namespace {

@@ -1,16 +1,16 @@
-#include "app/testing_port.hpp"
+#include "testing/testing_port.hpp"
 
 #include <cmath>
 #include <cstdio>
 
-#include "app/autoplayer.hpp"
-#include "app/json_line.hpp"
-#include "app/observed_audio_backend.hpp"
-#include "app/observed_storage.hpp"
-#include "app/observed_url_opener.hpp"
-#include "app/script_player.hpp"
-#include "app/test_script.hpp"
-#include "app/text_file.hpp"
+#include "testing/autoplayer.hpp"
+#include "testing/json_line.hpp"
+#include "testing/observed_audio_backend.hpp"
+#include "testing/observed_storage.hpp"
+#include "testing/observed_url_opener.hpp"
+#include "testing/script_player.hpp"
+#include "testing/test_script.hpp"
+#include "util/text_file.hpp"
 #include "progression/save_game_controller.hpp"
 
 namespace hs {
@@ -36,7 +36,7 @@ TestingPort::~TestingPort() {
   if (_logSubscription != 0) LogStream::Shared().Unsubscribe(_logSubscription);
 }
 
-Status TestingPort::Open(const LaunchOptions& options) {
+Status TestingPort::Open(const TestingPortOptions& options) {
   if (!options.script.empty()) {
     Result<std::string> text = ReadTextFile(options.script);
     if (!text) return Error{"script: " + text.Message()};

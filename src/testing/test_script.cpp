@@ -1,4 +1,4 @@
-#include "app/test_script.hpp"
+#include "testing/test_script.hpp"
 
 #include <array>
 #include <cmath>

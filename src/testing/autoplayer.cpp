@@ -1,4 +1,4 @@
-#include "app/autoplayer.hpp"
+#include "testing/autoplayer.hpp"
 
 #include <cmath>
 #include <limits>

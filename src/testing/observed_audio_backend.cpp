@@ -1,4 +1,4 @@
-#include "app/observed_audio_backend.hpp"
+#include "testing/observed_audio_backend.hpp"
 
 namespace hs {
 

@@ -1,4 +1,4 @@
-#include "app/text_file.hpp"
+#include "util/text_file.hpp"
 
 #include <fstream>
 #include <sstream>

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/field_scan.hpp"
+#include "testing/field_scan.hpp"
 #include "util/vector.hpp"
 
 namespace hs {
