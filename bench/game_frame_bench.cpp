@@ -12,11 +12,11 @@
 
 #include "allocation_counter.hpp"
 #include "app/asset_paths.hpp"
-#include "app/game_probe.hpp"
+#include "testing/game_probe.hpp"
 #include "app/headless_game.hpp"
 #include "app/launch_options.hpp"
 #include "app/settings_loader.hpp"
-#include "app/testing_port.hpp"
+#include "testing/testing_port.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "player/player_controller.hpp"
 #include "progression/game_controller.hpp"
