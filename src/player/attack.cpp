@@ -6,7 +6,6 @@
 #include "player/bullet.hpp"
 #include "player/idamagable.hpp"
 #include "player/player_controller.hpp"
-#include "world/zombie.hpp"
 
 namespace hs {
 
@@ -28,11 +27,11 @@ void Attack::OnTriggerEnter2D(Collider2D& other) {
   if (damagable == nullptr) return;
 
   const bool isBullet = Object().GetComponent<Bullet>() != nullptr;
-  if (target.GetComponent<Zombie>() != nullptr) {
+  if (damagable->DamagableSide() == IDamagable::Side::Zombie) {
     damagable->Damage(isBullet ? kBulletDamage : kMeleeDamage);
     return;
   }
-  if (target.GetComponent<PlayerController>() != nullptr && !isBullet) {
+  if (damagable->DamagableSide() == IDamagable::Side::Player && !isBullet) {
     damagable->Damage(kZombieStrikeDamage);
     _attackIsLive = false;
     if (AudioController::Instance != nullptr) {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "player/bullet_pool.hpp"
 #include "host/core/engine.hpp"
 #include "host/services/log_stream.hpp"
 #include "host/core/scene_object.hpp"
 #include "host/core/time.hpp"
 #include "player/player_controller.hpp"
-#include "world/pool_controller.hpp"
 
 namespace hs {
 
@@ -73,8 +73,8 @@ void Bullet::Update() {
   if (std::abs(position.x) > kFieldHalfWidth || std::abs(position.y) > kFieldHalfWidth) {
     // Unaimed until the next SetUp, so a bullet taken again never flies its old course.
     setMoveDirection = false;
-    if (PoolController* pools = PoolController::Instance) {
-      pools->ReturnPooledObject(PoolController::PoolType::Bullet, Object());
+    if (IBulletPool* pools = IBulletPool::Current()) {
+      pools->ReturnBullet(Object());
     } else {
       LogStream::LogError("Bullet: there is no pool controller to take the bullet back.");
       Object().SetActive(false);

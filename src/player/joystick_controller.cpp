@@ -9,7 +9,7 @@
 #include "host/core/input.hpp"
 #include "host/core/rect_transform.hpp"
 #include "host/core/time.hpp"
-#include "ui/ui_controller.hpp"
+#include "player/game_screen_query.hpp"
 
 namespace hs {
 
@@ -78,8 +78,8 @@ Vector3 JoystickController::BasePosition() const {
 }
 
 bool JoystickController::InGameScreenShown() {
-  const UIController* screens = UIController::Instance;
-  return screens == nullptr || screens->ActiveUI() == UIController::UIType::Game;
+  const IGameScreenQuery* screens = IGameScreenQuery::Current();
+  return screens == nullptr || screens->InGameScreenShown();
 }
 
 bool JoystickController::SnapsOnTap() const { return _snapJoystickBaseToFirstTouch; }

@@ -1,5 +1,6 @@
 #include "player/player_controller.hpp"
 
+#include "player/bullet_pool.hpp"
 #include "audio/audio_controller.hpp"
 #include "player/character_rig.hpp"
 #include "host/core/engine.hpp"
@@ -9,7 +10,6 @@
 #include "player/catapult.hpp"
 #include "player/joystick_controller.hpp"
 #include "player/walkable_area.hpp"
-#include "world/pool_controller.hpp"
 
 namespace hs {
 
@@ -77,9 +77,8 @@ void PlayerController::Attack() {
 
 void PlayerController::fireBullet() {
   if (!_recharge.CanFire()) return;
-  PoolController* pools = PoolController::Instance;
-  SceneObject* shot =
-      pools != nullptr ? pools->GetPooledObject(PoolController::PoolType::Bullet) : nullptr;
+  IBulletPool* pools = IBulletPool::Current();
+  SceneObject* shot = pools != nullptr ? pools->TakeBullet() : nullptr;
   if (shot == nullptr) {
     LogStream::LogError("PlayerController: no bullet to fire");
     return;

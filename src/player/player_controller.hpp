@@ -64,6 +64,7 @@ class PlayerController : public Component, public IDamagable {
   // ---- hit-boxes ----
   // Sound PlayerHit; health -= damagedelt; gauge follows.
   void Damage(float damagedelt) override;
+  Side DamagableSide() const override { return Side::Player; }
 
   // ---- in-game buttons ----
   // Sound PlayerSwordSwipe; the rig swings its sword.

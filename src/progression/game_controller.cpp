@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "audio/audio_controller.hpp"
 #include "host/services/app_control.hpp"
 #include "host/render/camera.hpp"
 #include "host/services/device_info.hpp"
@@ -15,8 +14,6 @@
 #include "host/services/vibrator.hpp"
 #include "progression/mission_controller.hpp"
 #include "progression/save_game_controller.hpp"
-#include "screens/ui_view_coin.hpp"
-#include "screens/ui_view_score.hpp"
 #include "util/number_text.hpp"
 #include "util/saturating_int.hpp"
 #include "util/settings.hpp"
@@ -115,14 +112,6 @@ std::string_view GameController::BuildTypeName(BuildType type) {
   return "PublishBuild";
 }
 
-void GameController::SetUIViewCoin(const UIViewCoin* view) {
-  _uiViewCoin = ComponentHandle<UIViewCoin>(view);
-}
-
-void GameController::SetUIViewScore(const UIViewScore* view) {
-  _uiViewScore = ComponentHandle<UIViewScore>(view);
-}
-
 void GameController::Start() {
   ApplyFrameRateAndInput();
 }
@@ -150,7 +139,7 @@ void GameController::AddCoin(int amount, float duration) {
   if (data == nullptr) return;
   data->Coin = SaturatingInt::Add(data->Coin, amount);
   Save();
-  if (UIViewCoin* view = _uiViewCoin.Get()) view->UpdateCoinText(duration);
+  if (ICoinView* view = _uiViewCoin.Get()) view->UpdateCoinText(duration);
 }
 
 void GameController::RemoveCoin(int amount, float duration) {
@@ -159,7 +148,7 @@ void GameController::RemoveCoin(int amount, float duration) {
   const int coin = SaturatingInt::Subtract(data->Coin, amount);
   data->Coin = coin < 0 ? 0 : coin;
   Save();
-  if (UIViewCoin* view = _uiViewCoin.Get()) view->UpdateCoinText(duration);
+  if (ICoinView* view = _uiViewCoin.Get()) view->UpdateCoinText(duration);
 }
 
 void GameController::SetCoin(int amount, float duration) {
@@ -167,14 +156,14 @@ void GameController::SetCoin(int amount, float duration) {
   if (data == nullptr) return;
   data->Coin = amount < 0 ? 0 : amount;
   Save();
-  if (UIViewCoin* view = _uiViewCoin.Get()) view->UpdateCoinText(duration);
+  if (ICoinView* view = _uiViewCoin.Get()) view->UpdateCoinText(duration);
 }
 
 void GameController::AddScore(int amount, float duration) {
   SaveGameData* data = Record();
   if (data == nullptr) return;
   data->Score = SaturatingInt::Add(data->Score, amount);
-  if (UIViewScore* view = _uiViewScore.Get()) view->UpdateScoreText(duration);
+  if (IScoreView* view = _uiViewScore.Get()) view->UpdateScoreText(duration);
   if (MissionController* missions = MissionController::Instance) {
     missions->UpdateMissionGroupCounter(missions->ScoreMissionTypeGroupList(), data->Score,
                                         MissionController::MissionCounterType::SetToCounter);
@@ -185,7 +174,7 @@ void GameController::SetScore(int amount, float duration) {
   SaveGameData* data = Record();
   if (data == nullptr) return;
   data->Score = amount < 0 ? 0 : amount;
-  if (UIViewScore* view = _uiViewScore.Get()) view->UpdateScoreText(duration);
+  if (IScoreView* view = _uiViewScore.Get()) view->UpdateScoreText(duration);
 }
 
 void GameController::ResetGameCounters() {
@@ -232,9 +221,7 @@ void GameController::ShakeCamera(float duration, float strength, int vibrato, fl
 }
 
 void GameController::RateGame() {
-  if (AudioController* audio = AudioController::Instance) {
-    audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
-  }
+  if (_playButtonClick) _playButtonClick();
   if (_services.deviceInfo == nullptr) return;
   switch (_services.deviceInfo->Platform()) {
     case RuntimePlatform::Android:

@@ -18,14 +18,18 @@
 // Singleton: the first instance survives scene loads, a later one destroys its own object.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/core/component_handle.hpp"
+#include "host/core/interface_handle.hpp"
 #include "host/core/singleton_component.hpp"
 #include "host/services/sprite.hpp"
 #include "host/motion/tween_handle.hpp"
+#include "progression/progression_views.hpp"
 #include "util/color.hpp"
 
 namespace hs {
@@ -33,8 +37,6 @@ namespace hs {
 class AppControl;
 class DeviceInfo;
 class Settings;
-class UIViewCoin;
-class UIViewScore;
 class UrlOpener;
 class Vibrator;
 
@@ -92,8 +94,8 @@ class GameController : public SingletonComponent<GameController> {
   static std::string_view BuildTypeName(BuildType type);
 
   // The counters the coin and score changes drive; set with the scene (either may be absent).
-  void SetUIViewCoin(const UIViewCoin* view);
-  void SetUIViewScore(const UIViewScore* view);
+  void SetUIViewCoin(InterfaceHandle<ICoinView> view) { _uiViewCoin = view; }
+  void SetUIViewScore(InterfaceHandle<IScoreView> view) { _uiViewScore = view; }
 
   void Start() override;
 
@@ -125,6 +127,9 @@ class GameController : public SingletonComponent<GameController> {
   // Click, then the store page: Android (and the development editor) the Android page, iPhone
   // the iOS page with "&action=write-review"; elsewhere only the click.
   void RateGame();
+  // The click RateGame plays (the audio controller sits above progression, so the scene hands
+  // it in; none set: no click).
+  void SetButtonClickSound(std::function<void()> play) { _playButtonClick = std::move(play); }
   // True when the device reports any network reachability.
   bool CheckInternetAvailability() const;
   // "{0:n0}": 1234567 -> "1,234,567".
@@ -154,12 +159,13 @@ class GameController : public SingletonComponent<GameController> {
   static std::string NormalizeIOSURL(std::string_view url);
 
  private:
+  std::function<void()> _playButtonClick;
   void ApplyFrameRateAndInput();
   void OpenURL(std::string_view url);
 
   Services _services;
-  ComponentHandle<UIViewCoin> _uiViewCoin;
-  ComponentHandle<UIViewScore> _uiViewScore;
+  InterfaceHandle<ICoinView> _uiViewCoin;
+  InterfaceHandle<IScoreView> _uiViewScore;
   TargetFrameRateType _targetFrameRate;
   bool _multiTouchEnabled;
   int _gamePlayCounter = 0;  // runs started in this process (not persisted)

@@ -7,8 +7,6 @@
 #include "progression/asset_controller.hpp"
 #include "progression/mission_asset.hpp"
 #include "progression/save_game_controller.hpp"
-#include "screens/ui_game.hpp"
-#include "ui/ui_controller.hpp"
 #include "util/saturating_int.hpp"
 
 namespace hs {
@@ -78,11 +76,9 @@ void MissionController::UpdateMissionCounter(MissionType missionType, int amount
     _missionCompleteDuringGameplay = true;
   }
   RefreshCurrentMissionData();
-  if (const UIController* screens = UIController::Instance) {
-    if (UIGame* hud = screens->UIGame()) {
-      hud->UpdateMissionInfo();
-      hud->FlairMissionInfo();
-    }
+  if (IMissionInfoView* hud = _missionInfoView.Get()) {
+    hud->UpdateMissionInfo();
+    hud->FlairMissionInfo();
   }
 }
 

@@ -27,9 +27,11 @@
 #include <span>
 #include <vector>
 
+#include "host/core/interface_handle.hpp"
 #include "host/core/singleton_component.hpp"
 #include "progression/mission_data.hpp"
 #include "progression/mission_type.hpp"
+#include "progression/progression_views.hpp"
 
 namespace hs {
 
@@ -37,6 +39,8 @@ class MissionAsset;
 
 class MissionController : public SingletonComponent<MissionController> {
  public:
+  // The HUD line told after a counter moved (set with the scene; none: nothing is told).
+  void SetMissionInfoView(InterfaceHandle<IMissionInfoView> view) { _missionInfoView = view; }
   using MissionType = hs::MissionType;
   enum class MissionCounterType : std::uint8_t {
     AddToCounter = 0,  // add the amount to the counter
@@ -96,6 +100,7 @@ class MissionController : public SingletonComponent<MissionController> {
   }
 
  private:
+  InterfaceHandle<IMissionInfoView> _missionInfoView;
   MissionAsset* Catalogue() const;
   MissionData* Entry(MissionType missionType) const;
   void RefreshCurrentMissionData();

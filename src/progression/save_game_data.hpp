@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "marketing/age_range_type.hpp"
+#include "progression/age_range_type.hpp"
 #include "progression/mission_type.hpp"
 #include "progression/shop_item_type.hpp"
 

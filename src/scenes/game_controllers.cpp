@@ -78,7 +78,13 @@ void AddGameController(Engine& engine, const PlatformServices& services) {
                                          .urlOpener = services.urlOpener,
                                          .vibrator = services.vibrator,
                                          .deviceInfo = services.device};
-  engine.CreateObject("GameController").AddComponent<GameController>(devices, std::move(config));
+  GameController& game =
+      engine.CreateObject("GameController").AddComponent<GameController>(devices, std::move(config));
+  game.SetButtonClickSound([] {
+    if (AudioController* audio = AudioController::Instance) {
+      audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+    }
+  });
 }
 
 void AddAudioController(Engine& engine, const PlatformServices& services) {

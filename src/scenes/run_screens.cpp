@@ -11,6 +11,7 @@
 #include "host/services/sprite.hpp"
 #include "host/ui/text.hpp"
 #include "progression/game_controller.hpp"
+#include "progression/mission_controller.hpp"
 #include "screens/ui_game.hpp"
 #include "screens/ui_game_continue.hpp"
 #include "screens/ui_game_over.hpp"
@@ -303,8 +304,11 @@ RunScreens BuildRunScreens(Engine& engine, SceneObject& canvas, const PlatformSe
   screens.controller->SetScreen(UIType::GameOver, screens.gameOver);
 
   if (GameController* game = engine.FindObjectOfType<GameController>(true)) {
-    game->SetUIViewScore(screens.score);
-    game->SetUIViewCoin(screens.coins);
+    game->SetUIViewScore(InterfaceHandle<IScoreView>::Of(screens.score));
+    game->SetUIViewCoin(InterfaceHandle<ICoinView>::Of(screens.coins));
+  }
+  if (MissionController* missions = engine.FindObjectOfType<MissionController>(true)) {
+    missions->SetMissionInfoView(InterfaceHandle<IMissionInfoView>::Of(screens.game));
   }
   return screens;
 }

@@ -25,6 +25,7 @@
 #include "host/core/object_handle.hpp"
 #include "host/motion/tween_handle.hpp"
 #include "progression/mission_type.hpp"
+#include "progression/progression_views.hpp"
 #include "ui/ui_screen.hpp"
 #include "util/color.hpp"
 
@@ -34,7 +35,7 @@ class LocalClock;
 class RectTransform;
 class Text;
 
-class UIGame : public UIScreen {
+class UIGame : public UIScreen, public IMissionInfoView {
  public:
   enum class DisplayRewardVasedVideoAdType : std::uint8_t {
     Currency = 0,
@@ -69,8 +70,8 @@ class UIGame : public UIScreen {
   void Awake() override;
   void Update() override;
 
-  void UpdateMissionInfo();
-  void FlairMissionInfo();
+  void UpdateMissionInfo() override;
+  void FlairMissionInfo() override;
 
   const Config& GetConfig() const { return _config; }
   Color MissionCurrentCounterTextSourceColor() const {

@@ -66,6 +66,7 @@ class UIGameContinue : public UIScreen {
 
   bool GameContinueEnabled() const { return _config.gameContinueEnabled; }
   bool GameContinueUsed() const { return _gameContinueUsed; }
+  bool OffersContinue() const override { return GameContinueEnabled() && !GameContinueUsed(); }
   bool TimerEnabled() const { return _timerEnabled; }
   float Timer() const { return _timer; }
   float Amount() const { return _amount; }

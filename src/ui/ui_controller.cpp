@@ -13,9 +13,6 @@
 #include "host/services/log_stream.hpp"
 #include "host/core/rect_transform.hpp"
 #include "progression/save_game_controller.hpp"
-#include "screens/ui_game.hpp"
-#include "screens/ui_game_continue.hpp"
-#include "screens/ui_game_over.hpp"
 #include "ui/ui_animator.hpp"
 #include "ui/ui_screen.hpp"
 
@@ -67,16 +64,6 @@ UIScreen* UIController::Screen(UIType type) const {
   return index < _screens.size() ? _screens[index].Get() : nullptr;
 }
 
-UIGame* UIController::UIGame() const {
-  return dynamic_cast<hs::UIGame*>(Screen(UIType::Game));
-}
-UIGameContinue* UIController::UIGameContinue() const {
-  return dynamic_cast<hs::UIGameContinue*>(Screen(UIType::GameContinue));
-}
-UIGameOver* UIController::UIGameOver() const {
-  return dynamic_cast<hs::UIGameOver*>(Screen(UIType::GameOver));
-}
-
 RectTransform* UIController::UIBackgroundRect() const {
   SceneObject* background = _config.uiBackgroundGO.Get();
   return background != nullptr ? background->Rect() : nullptr;
@@ -86,6 +73,10 @@ RectTransform* UIController::UIBackgroundRect() const {
 // Lifecycle
 
 void UIController::Awake() {
+  if (IsInstance()) {
+    IGameScreenQuery::Provide();
+    IRunEndScreens::Provide();
+  }
   if (_config.hideAllExceptFirstUIOnLaunch) HideAllUIExceptFirstUI();
   // The controller may sit on the canvas object itself or above it.
   Canvas* canvas = Object().GetComponentInChildren<Canvas>(true);
@@ -330,6 +321,15 @@ void UIController::DisplayUIGameContinue() {
   Click();
   if (_activeUI != UIType::Game) return RefuseDisplay();
   if (Need({UIType::GameContinue})) DisplayScreen(UIType::GameContinue, true);
+}
+
+void UIController::ShowRunEndScreen() {
+  const UIScreen* offer = Screen(UIType::GameContinue);
+  if (offer != nullptr && offer->OffersContinue()) {
+    DisplayUIGameContinue();
+  } else {
+    DisplayUIGameOver();
+  }
 }
 
 void UIController::DisplayUIGameOver() {

@@ -33,6 +33,8 @@
 #include "host/core/object_handle.hpp"
 #include "host/core/routine.hpp"
 #include "host/core/singleton_component.hpp"
+#include "player/game_screen_query.hpp"
+#include "world/run_end_screens.hpp"
 
 namespace hs {
 
@@ -46,7 +48,9 @@ class UIGameContinue;
 class UIGameOver;
 class UIScreen;
 
-class UIController : public SingletonComponent<UIController> {
+class UIController : public SingletonComponent<UIController>,
+                     public IGameScreenQuery,
+                     public IRunEndScreens {
  public:
   enum class UIType : std::uint8_t {
     Display = 0,  // the base entry: no screen displayed yet
@@ -127,6 +131,8 @@ class UIController : public SingletonComponent<UIController> {
   void DisplayUIPause();
   void DisplayUIGameContinue();
   void DisplayUIGameOver();
+  // The continue offer when its screen still offers one, else the game-over screen.
+  void ShowRunEndScreen() override;
   void DisplayUITutorial();
   void DisplayUIRateGame();
   void DisplayUIConfirm();
@@ -149,13 +155,19 @@ class UIController : public SingletonComponent<UIController> {
   // Bottom first, top last.
   const std::vector<UIType>& UIStack() const { return _uiStack; }
   UIType ActiveUI() const { return _activeUI; }
+  bool InGameScreenShown() const override { return _activeUI == UIType::Game; }
   UIType PreviousUI() const { return _previousUI; }
   UIType PreviouslyUsedUI() const { return _previouslyUsedUI; }
   bool UIHideEnabled() const { return _uiHideEnabled; }
   FirstUIType FirstUI() const { return _config.firstUI; }
-  hs::UIGame* UIGame() const;
-  hs::UIGameContinue* UIGameContinue() const;
-  hs::UIGameOver* UIGameOver() const;
+  // The run's screens by their own types. Templates, so the screen controller needs no screen
+  // header: the cast is made where the caller knows the screen.
+  template <class T = hs::UIGame>
+  T* UIGame() const { return dynamic_cast<T*>(Screen(UIType::Game)); }
+  template <class T = hs::UIGameContinue>
+  T* UIGameContinue() const { return dynamic_cast<T*>(Screen(UIType::GameContinue)); }
+  template <class T = hs::UIGameOver>
+  T* UIGameOver() const { return dynamic_cast<T*>(Screen(UIType::GameOver)); }
 
  private:
   // True when every listed screen is registered; otherwise logs the refusal.

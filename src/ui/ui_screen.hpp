@@ -24,6 +24,8 @@ class UIScreen : public Component {
   virtual void Display(bool displayUIBackground) = 0;
   virtual void Hide(bool hideUIBackground) = 0;
   virtual UIController::UIType Type() const = 0;
+  // A continue offer that may still be taken (only the continue screen makes one).
+  virtual bool OffersContinue() const { return false; }
 
   void Awake() override;
   UIAnimator* Animator() const { return _uiAnimator.Get(); }

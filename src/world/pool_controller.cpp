@@ -73,6 +73,7 @@ void PoolController::AddParticlePool(PoolParticleType type, PoolParticleData dat
 }
 
 void PoolController::Awake() {
+  if (IsInstance()) Provide();
   _built = true;
   for (auto& [type, data] : _poolDictionary) BuildPool(type, data);
   for (auto& [type, data] : _poolParticleDictionary) BuildParticlePool(type, data);

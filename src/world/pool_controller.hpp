@@ -25,6 +25,7 @@
 
 #include "host/core/object_handle.hpp"
 #include "host/core/singleton_component.hpp"
+#include "player/bullet_pool.hpp"
 #include "util/color.hpp"
 #include "util/vector.hpp"
 #include "world/floating_text.hpp"
@@ -35,7 +36,7 @@ namespace hs {
 
 class SceneObject;
 
-class PoolController : public SingletonComponent<PoolController> {
+class PoolController : public SingletonComponent<PoolController>, public IBulletPool {
  public:
   enum class PoolType : std::uint8_t {
     Text = 0,
@@ -73,6 +74,10 @@ class PoolController : public SingletonComponent<PoolController> {
   // their own return).
   void ReturnAllPooledObjects(PoolType poolType);
   void ReturnAllPooledObjects();  // every pool, in entry order
+
+  // The player's bullets: the Bullet pool.
+  SceneObject* TakeBullet() override { return GetPooledObject(PoolType::Bullet); }
+  void ReturnBullet(SceneObject& bullet) override { ReturnPooledObject(PoolType::Bullet, bullet); }
 
   // ---- particle pools ----
   // Stops every system of the pool, clearing its particles (child systems included).

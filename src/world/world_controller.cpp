@@ -16,12 +16,11 @@
 #include "progression/mission_controller.hpp"
 #include "progression/save_game_controller.hpp"
 #include "progression/save_game_data.hpp"
-#include "screens/ui_game_continue.hpp"
-#include "ui/ui_controller.hpp"
 #include "world/boat.hpp"
 #include "world/bridge_spawner.hpp"
 #include "world/coin.hpp"
 #include "world/pool_controller.hpp"
+#include "world/run_end_screens.hpp"
 #include "world/water_movement.hpp"
 #include "world/zombie.hpp"
 
@@ -268,14 +267,8 @@ void WorldController::EnterState(GameStateType state) {
 }
 
 void WorldController::ShowRunEndScreen() {
-  UIController* screens = UIController::Instance;
-  if (screens == nullptr) return;  // no run screens in this scene
-  const UIGameContinue* offer = screens->UIGameContinue();
-  if (offer != nullptr && offer->GameContinueEnabled() && !offer->GameContinueUsed()) {
-    screens->DisplayUIGameContinue();
-  } else {
-    screens->DisplayUIGameOver();
-  }
+  // No provider: no run screens in this scene.
+  if (IRunEndScreens* screens = IRunEndScreens::Current()) screens->ShowRunEndScreen();
 }
 
 void WorldController::EnterGameStartAnimation() {

@@ -97,6 +97,7 @@ class Zombie : public Component, public IDamagable {
   // Health -= damageDelt; at or below 0 a living zombie turns Dead. Damage after death only
   // lowers health further.
   void Damage(float damageDelt) override;
+  Side DamagableSide() const override { return Side::Zombie; }
 
   // ---- end of life: the death animation's last event ----
   // Position remembered, health 100, one coin in two, moved out of sight, state LeaveShip, kill

@@ -124,8 +124,8 @@ TEST_F(CounterTest, InactiveCounterShowsTheTargetAndDeactivationFinishesACount) 
 
 TEST_F(CounterTest, GameControllerDrivesBothCounters) {
   GameController& game = engine.CreateObject("Game").AddComponent<GameController>();
-  game.SetUIViewCoin(&coin);
-  game.SetUIViewScore(&score);
+  game.SetUIViewCoin(InterfaceHandle<ICoinView>::Of(&coin));
+  game.SetUIViewScore(InterfaceHandle<IScoreView>::Of(&score));
   runner.Step();
   game.AddCoin(3, 0.0f);
   EXPECT_EQ(coinText.GetText(), "3");
