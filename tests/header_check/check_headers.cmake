@@ -7,10 +7,12 @@
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT LAYER_DIRS)
-  set(LAYER_DIRS src/util src/host src/world src/player src/progression src/screens src/ui
+  set(LAYER_DIRS src/util src/host src/world src/player src/progression src/screens src/ui src/testing
       src/animation src/marketing src/audio src/diagnostics src/scenes)
 endif()
-set(LAYER_TARGETS hs_util hs_host hs_game hs_scenes)
+set(LAYER_TARGETS hs_util hs_host_services hs_host_core hs_host_motion hs_host_physics
+  hs_host_render hs_host_animation hs_host_ui hs_host_draw hs_host_audio hs_game hs_scenes
+  hs_testing)
 # Library headers: forbidden anywhere in an object's dependencies.
 set(LIBRARY_DIR_REGEX "^/usr/(local/)?include/(SDL2|AL|curl|openssl)/")
 # Names as written in an #include of one of our files.
@@ -88,8 +90,10 @@ function(layer_target_of path out)
   set(t hs_game)
   if(path MATCHES "/src/util/")
     set(t hs_util)
-  elseif(path MATCHES "/src/host/")
-    set(t hs_host)
+  elseif(path MATCHES "/src/host/([a-z_]+)/")
+    set(t hs_host_${CMAKE_MATCH_1})
+  elseif(path MATCHES "/src/testing/")
+    set(t hs_testing)
   elseif(path MATCHES "/src/scenes/")
     set(t hs_scenes)
   endif()
