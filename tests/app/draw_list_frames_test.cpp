@@ -111,6 +111,8 @@ ListDigests DigestsOf(const DrawList& list) {
   Digest world;
   for (const WorldItem& item : list.WorldItems()) {
     world.Add(item.kind);
+    world.Add(static_cast<int>(item.clip));
+    if (item.clip != kNoClip) world.Add(list.Clips()[static_cast<std::size_t>(item.clip)]);
     world.Add(static_cast<int>(item.sortingLayer));
     world.Add(static_cast<int>(item.orderInLayer));
     if (item.kind == WorldItemKind::Sprite) {

@@ -234,11 +234,14 @@ void DrawListBuilder::RedrawSprite(const SpriteRenderer& renderer, std::uint64_t
     renderer.SpriteRenderer::DrawWorld(_list, _sprites);
     returned = true;
   });
-  // A draw that threw is not kept: the next build makes it again.
-  draw.build = returned ? _builds : 0;
   draw.stamp = stamp;
   draw.revision = renderer.Revision();
   draw.sprite = _list.Sprites().size() > at ? at : kDrewNothing;
+  // A draw that threw is not kept, nor a clipped one (its clip is an entry of this list and
+  // may follow the camera): the next build makes it again.
+  const bool clipped =
+      draw.sprite != kDrewNothing && _list.WorldItems().back().clip != kNoClip;
+  draw.build = returned && !clipped ? _builds : 0;
 }
 
 void DrawListBuilder::DrawCanvasNode(std::uint32_t index, float alpha) {

@@ -27,7 +27,7 @@
 // Plain sprite renderers (the bulk of the world pass) are not asked again while nothing they
 // draw from has changed: the item one added in the last build is copied over from the last
 // list while its object's WorldStamp, its Revision and the sprite library's Revision are the
-// ones it was made at (see SpriteDraw).
+// ones it was made at (see SpriteDraw); one drawn under a clip rect is always asked again.
 //
 // Memory: both lists (this build's and the last, which trade places every build), the plan
 // and the scratch lists keep their capacity, so a warm frame with the same content allocates

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/services/log_stream.hpp"
+
 namespace hs {
 
 DrawRect DrawRect::Intersect(DrawRect a, DrawRect b) {
@@ -27,12 +29,14 @@ void DrawList::Clear() {
   _clips.clear();
   _clipStack.clear();
   _arena.clear();
+  _clipsFullLogged = false;
 }
 
 void DrawList::AddWorldText(const WorldTextStyle& style, const TextLayoutStyle& layout,
                             std::span<const RichTextRun> runs) {
   const std::uint32_t first = AppendRuns(runs);
   _worldItems.push_back({.kind = WorldItemKind::Text,
+                         .clip = CurrentClip(),
                          .index = static_cast<std::uint32_t>(_worldTexts.size()),
                          .sortingLayer = style.sortingLayer,
                          .orderInLayer = style.orderInLayer});
@@ -50,9 +54,8 @@ void DrawList::AddSolidRect(DrawRect rect, Color color) {
 std::uint32_t DrawList::AddText(DrawRect rect, const TextLayoutStyle& layout,
                                 std::span<const RichTextRun> runs) {
   const std::uint32_t first = AppendRuns(runs);
-  const std::int16_t clip = _clipStack.empty() ? kNoClip : _clipStack.back();
   const auto index = static_cast<std::uint32_t>(_texts.size());
-  _canvasItems.push_back({.kind = CanvasItemKind::Text, .index = index, .clip = clip});
+  _canvasItems.push_back({.kind = CanvasItemKind::Text, .index = index, .clip = CurrentClip()});
   _texts.push_back({.rect = rect,
                     .layout = layout,
                     .firstRun = first,
@@ -61,8 +64,20 @@ std::uint32_t DrawList::AddText(DrawRect rect, const TextLayoutStyle& layout,
 }
 
 void DrawList::PushClip(DrawRect rect) {
-  if (!_clipStack.empty()) {
-    rect = DrawRect::Intersect(rect, _clips[static_cast<std::size_t>(_clipStack.back())]);
+  const std::int16_t enclosing = CurrentClip();
+  if (enclosing != kNoClip) rect = DrawRect::Intersect(rect, _clips[static_cast<std::size_t>(enclosing)]);
+  if (!_clips.empty() && _clips.back() == rect) {
+    _clipStack.push_back(static_cast<std::int16_t>(_clips.size() - 1));
+    return;
+  }
+  if (_clips.size() >= kMaxClips) {
+    if (!_clipsFullLogged) {
+      LogStream::LogWarning("DrawList: more than 32767 clip rects in one frame; the rest are "
+                            "drawn under their enclosing clip");
+      _clipsFullLogged = true;
+    }
+    _clipStack.push_back(enclosing);
+    return;
   }
   _clipStack.push_back(static_cast<std::int16_t>(_clips.size()));
   _clips.push_back(rect);

@@ -11,6 +11,12 @@
 //  2. Canvas items in screen pixels of the renderer's output (the size the host reports in
 //     AppEvent Resize), origin at the bottom left, y up, drawn in the order they were added.
 //
+// Clipping: every item, world or canvas, may carry a clip rect, an index into Clips(): a rect in
+// screen pixels of the output (origin bottom left), and only the part of the item inside it is
+// drawn. The items added between PushClip and the matching PopClip carry the pushed rect
+// (intersected with any enclosing one); a world item keeps its clip through the depth sort.
+// CameraView::WorldToScreen gives the screen rect of a world rect for clips in the world pass.
+//
 // Memory: Clear() keeps every buffer's capacity, and text is copied into one character arena,
 // so a warm frame that emits the same amount of items and text allocates nothing.
 
@@ -146,14 +152,15 @@ struct CanvasImage {
 enum class WorldItemKind : std::uint8_t { Sprite, Text };
 enum class CanvasItemKind : std::uint8_t { Image, Text };
 
+inline constexpr std::int16_t kNoClip = -1;
+
 struct WorldItem {
   WorldItemKind kind = WorldItemKind::Sprite;
-  std::uint32_t index = 0;  // into Sprites() or WorldTexts()
+  std::int16_t clip = kNoClip;  // into Clips(): draw only inside that screen rect
+  std::uint32_t index = 0;      // into Sprites() or WorldTexts()
   std::int16_t sortingLayer = 0;
   std::int16_t orderInLayer = 0;
 };
-
-inline constexpr std::int16_t kNoClip = -1;
 
 struct CanvasItem {
   CanvasItemKind kind = CanvasItemKind::Image;
@@ -165,6 +172,20 @@ struct CanvasItem {
 struct CameraView {
   Vector2 center{};         // world units
   float halfHeight = 5.0f;  // world units from the centre to the top edge of the view
+
+  // Output pixels per world unit on a screen `screenHeight` pixels tall (a half-height of 0 or
+  // less counts as 5, as the renderer reads it).
+  float PixelsPerUnit(float screenHeight) const {
+    return screenHeight / (2.0f * (halfHeight > 0.0f ? halfHeight : 5.0f));
+  }
+  // Where a world rect lands on a `screen`-sized output, in screen pixels (origin bottom left):
+  // the mapping the renderer draws the world pass with.
+  DrawRect WorldToScreen(DrawRect world, Vector2 screen) const {
+    const float ppu = PixelsPerUnit(screen.y);
+    return {(world.x - center.x) * ppu + screen.x * 0.5f,
+            (world.y - center.y) * ppu + screen.y * 0.5f, world.width * ppu,
+            world.height * ppu};
+  }
 };
 
 class DrawList {
@@ -203,10 +224,22 @@ class DrawList {
     return std::span<TextRun>(_runs).subspan(text.firstRun, text.runCount);
   }
 
-  // Canvas items added until the matching PopClip are drawn only inside `rect` (screen pixels)
-  // intersected with any enclosing clip. Pushes nest; unbalanced pops are ignored.
+  // Items (world and canvas) added until the matching PopClip are drawn only inside `rect`
+  // (screen pixels) intersected with any enclosing clip. Pushes nest; unbalanced pops are
+  // ignored. A push of the rect the last push made (after intersection) shares its entry in
+  // Clips(), so a mask drawn in several pieces costs one entry. At kMaxClips entries a push of a
+  // new rect draws its items under the enclosing clip instead (logged once per list).
+  static constexpr std::size_t kMaxClips = 32767;
   void PushClip(DrawRect rect);
   void PopClip();
+  // The clip in force for the next item, kNoClip when none.
+  std::int16_t CurrentClip() const { return _clipStack.empty() ? kNoClip : _clipStack.back(); }
+  // The screen rect of an item's clip, or null when it has none.
+  const DrawRect* ClipRect(std::int16_t clip) const {
+    return clip >= 0 && static_cast<std::size_t>(clip) < _clips.size()
+               ? &_clips[static_cast<std::size_t>(clip)]
+               : nullptr;
+  }
 
   std::span<const WorldItem> WorldItems() const { return _worldItems; }
   std::span<const WorldSprite> Sprites() const { return _sprites; }
@@ -240,10 +273,12 @@ class DrawList {
   std::vector<DrawRect> _clips;
   std::vector<std::int16_t> _clipStack;
   std::string _arena;
+  bool _clipsFullLogged = false;
 };
 
 WorldSprite& DrawList::NewSprite(std::int16_t sortingLayer, std::int16_t orderInLayer) {
   _worldItems.push_back({.kind = WorldItemKind::Sprite,
+                         .clip = CurrentClip(),
                          .index = static_cast<std::uint32_t>(_sprites.size()),
                          .sortingLayer = sortingLayer,
                          .orderInLayer = orderInLayer});
@@ -255,6 +290,7 @@ WorldSprite& DrawList::NewSprite(std::int16_t sortingLayer, std::int16_t orderIn
 
 void DrawList::AddSprite(const WorldSprite& sprite) {
   _worldItems.push_back({.kind = WorldItemKind::Sprite,
+                         .clip = CurrentClip(),
                          .index = static_cast<std::uint32_t>(_sprites.size()),
                          .sortingLayer = sprite.sortingLayer,
                          .orderInLayer = sprite.orderInLayer});
@@ -262,10 +298,9 @@ void DrawList::AddSprite(const WorldSprite& sprite) {
 }
 
 CanvasImage& DrawList::NewImage() {
-  const std::int16_t clip = _clipStack.empty() ? kNoClip : _clipStack.back();
   _canvasItems.push_back({.kind = CanvasItemKind::Image,
                           .index = static_cast<std::uint32_t>(_images.size()),
-                          .clip = clip});
+                          .clip = CurrentClip()});
   return _images.emplace_back();
 }
 

@@ -50,8 +50,8 @@ void DrawListRenderer::Draw(const DrawList& list, const SpriteLibrary& library) 
   SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(_renderer);
 
-  const float halfHeight = list.camera.halfHeight > 0.0f ? list.camera.halfHeight : 5.0f;
-  _ppu = static_cast<float>(_height) / (2.0f * halfHeight);
+  const Vector2 output{static_cast<float>(_width), static_cast<float>(_height)};
+  _ppu = list.camera.PixelsPerUnit(output.y);
   _camX = list.camera.center.x;
   _camY = list.camera.center.y;
 
@@ -68,17 +68,16 @@ void DrawListRenderer::Draw(const DrawList& list, const SpriteLibrary& library) 
   std::sort(_sortKeys.begin(), _sortKeys.end());
   for (const std::uint64_t key : _sortKeys) {
     const WorldItem& item = worldItems[static_cast<std::size_t>(key & 0xFFFFFFFFu)];
+    SetClip(item.clip, list);
+    if (_clipEmpty) continue;
     if (item.kind == WorldItemKind::Sprite) {
       DrawWorldSprite(list.Sprites()[item.index]);
       continue;
     }
     const TextLabel& label = list.WorldTexts()[item.index];
     const WorldTextStyle& style = list.WorldTextStyles()[item.index];
-    const DrawRect r = label.rect;
-    const DrawRect screen{(r.x - _camX) * _ppu + static_cast<float>(_width) * 0.5f,
-                          (r.y - _camY) * _ppu + static_cast<float>(_height) * 0.5f,
-                          r.width * _ppu, r.height * _ppu};
-    DrawLabel(list, label, screen, _ppu * style.unitsPerPixel);
+    DrawLabel(list, label, list.camera.WorldToScreen(label.rect, output),
+              _ppu * style.unitsPerPixel);
   }
 
   for (const CanvasItem& item : list.CanvasItems()) {

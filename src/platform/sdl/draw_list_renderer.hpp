@@ -1,6 +1,7 @@
 #pragma once
 // Draws a DrawList with an SDL renderer: world items sorted by (sorting layer, order in layer,
 // submission), through the list's orthographic camera, then the canvas in submission order.
+// An item's clip rect (either pass) becomes the renderer's clip rect while it is drawn.
 // Sprites and solid quads become textured triangles on the atlas pages and are batched until
 // the page or the clip changes; text goes through SdlText's cached textures and TextLayout.
 // Buffers are kept between frames, so a warm frame allocates nothing.

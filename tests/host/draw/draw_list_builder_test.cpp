@@ -190,6 +190,7 @@ void ExpectSameList(const DrawList& actual, const DrawList& expected, const std:
     const WorldItem& e = expected.WorldItems()[i];
     EXPECT_EQ(a.kind, e.kind);
     EXPECT_EQ(a.index, e.index);
+    EXPECT_EQ(a.clip, e.clip);
     EXPECT_EQ(a.sortingLayer, e.sortingLayer);
     EXPECT_EQ(a.orderInLayer, e.orderInLayer);
   }

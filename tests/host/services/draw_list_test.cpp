@@ -37,6 +37,40 @@ TEST(DrawList, TextIsCopiedIntoTheArenaNulTerminatedAndClipsNestByIntersection) 
   EXPECT_EQ(items[2].clip, kNoClip);
 }
 
+TEST(DrawList, WorldItemsCarryThePushedClipAndARepeatedRectSharesItsEntry) {
+  DrawList list;
+  list.AddSprite({.sprite = 1});
+  list.PushClip({0, 100, 960, 540});
+  list.NewSprite(0, 0).sprite = 2;
+  list.AddWorldText({}, {}, {});
+  list.PopClip();
+  list.PushClip({0, 100, 960, 540});  // the same rect again: one entry
+  list.AddSprite({.sprite = 3});
+  list.NewImage();
+  list.PopClip();
+  const auto items = list.WorldItems();
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[0].clip, kNoClip);
+  EXPECT_EQ(list.ClipRect(items[0].clip), nullptr);
+  ASSERT_NE(list.ClipRect(items[1].clip), nullptr);
+  EXPECT_EQ(*list.ClipRect(items[1].clip), (DrawRect{0, 100, 960, 540}));
+  EXPECT_EQ(items[2].clip, items[1].clip);
+  EXPECT_EQ(items[3].clip, items[1].clip);
+  EXPECT_EQ(list.CanvasItems()[0].clip, items[1].clip);
+  EXPECT_EQ(list.Clips().size(), 1u);
+  EXPECT_EQ(list.CurrentClip(), kNoClip);
+}
+
+TEST(DrawList, WorldRectsMapToScreenPixelsAsTheCameraShowsThem) {
+  // Half-height 5 on a 640-pixel-tall screen: 64 pixels per unit, the centre in the middle.
+  const CameraView camera{.center = {1, -1}, .halfHeight = 5};
+  EXPECT_EQ(camera.PixelsPerUnit(640), 64.0f);
+  EXPECT_EQ(camera.WorldToScreen({1, -1, 2, 0.5f}, {960, 640}), (DrawRect{480, 320, 128, 32}));
+  EXPECT_EQ(camera.WorldToScreen({0, -6, 1, 1}, {960, 640}), (DrawRect{416, 0, 64, 64}));
+  // A degenerate half-height reads as 5, as the renderer does.
+  EXPECT_EQ((CameraView{.halfHeight = 0}).PixelsPerUnit(640), 64.0f);
+}
+
 TEST(DrawList, WorldItemsCarryTheirSortingKeysAndClearKeepsCapacity) {
   DrawList list;
   list.AddSprite({.sprite = 3, .sortingLayer = 2, .orderInLayer = -1});

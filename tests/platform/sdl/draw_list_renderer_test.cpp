@@ -82,6 +82,19 @@ TEST_F(DrawListRendererTest, WorldSpritesGoThroughTheCameraAndSortByLayerThenOrd
   EXPECT_EQ(Rgb(PixelAt(470 - 64, 320)), kRed);
 }
 
+TEST_F(DrawListRendererTest, AClippedWorldSpriteShowsOnlyInsideItsClipAfterTheDepthSort) {
+  // Two red squares two units wide; the one on the higher layer is submitted first and clipped
+  // to the screen below y = 320 (the world's y = 0), as a water line would cut a wading figure.
+  list.PushClip(list.camera.WorldToScreen({-10, -10, 20, 10}, {960, 640}));
+  list.AddSprite({.sprite = red, .position = {-2, 0}, .size = {2, 2}, .sortingLayer = 1});
+  list.PopClip();
+  list.AddSprite({.sprite = blue, .position = {2, 0}, .size = {2, 2}});
+  EXPECT_EQ(Rgb(PixelAt(352, 300)), kRed);          // below the line
+  EXPECT_EQ(Rgb(PixelAt(352, 340)), 0x000000FFu);   // above it: clipped away
+  EXPECT_EQ(Rgb(PixelAt(608, 340)), kBlue);         // the unclipped one drawn after it
+  EXPECT_EQ(Rgb(PixelAt(608, 300)), kBlue);
+}
+
 TEST_F(DrawListRendererTest, CanvasItemsUseBottomLeftPixelsFillsAndClips) {
   list.AddSolidRect({10, 10, 20, 20}, Color(0, 1, 0, 1));
   // A quarter, clockwise from the top: the top-right quadrant of the square.
