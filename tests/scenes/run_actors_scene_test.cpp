@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/headless/memory_storage.hpp"
 #include "platform/headless/silent_audio_backend.hpp"
 #include "platform/posix/openssl_crypto.hpp"
+#include "player/attack.hpp"
 #include "player/bullet.hpp"
 #include "player/player_controller.hpp"
 #include "progression/save_game_controller.hpp"
@@ -232,6 +234,58 @@ TEST_F(RunActorsScene, OnlyThePlayerCollectsACoinAndEachPickupIsOneCoin) {
   EXPECT_EQ(Coins(), before + 2);
   for (Coin* coin : engine.FindObjectsOfType<Coin>()) {
     EXPECT_TRUE(InPool(coin->Object(), PoolType::IngameCoin)) << coin->Object().Name();
+  }
+}
+
+// A zombie's weapon hurts any other zombie it reaches (18, as a sword), whichever way the two came
+// onto the field: spawned at the top of the scene or released by the bridge under the world
+// object; never its own zombie.
+TEST_F(RunActorsScene, ZombiesHurtEachOtherWhetherSpawnedAtTheTopOrReleasedUnderTheWorld) {
+  QuietField();
+  BridgeSpawner* bridge = world->GetBridgeSpawner(0);
+  ASSERT_NE(bridge, nullptr);
+  constexpr Vector3 kAway{3.0f, -6.0f, 0};  // a slow walk down the quay, not at the player
+  auto standingAt = [&](Vector3 from, Vector3 at) -> Zombie* {
+    for (Zombie* zombie : engine.FindObjectsOfType<Zombie>()) {
+      if (zombie->Object().Position() == from && zombie->ZombieTarget() == kAway) {
+        zombie->Object().SetPosition(at);
+        return zombie;
+      }
+    }
+    return nullptr;
+  };
+  auto atTheTop = [&](Vector3 at) {
+    world->SpawnZombie(at, kAway);
+    return standingAt(at, at);
+  };
+  auto fromTheBridge = [&](Vector3 at) {
+    bridge->SpawnZombie(kAway);
+    return standingAt(bridge->Object().Position(), at);
+  };
+  struct Way {
+    const char* name;
+    std::function<Zombie*(Vector3)> place;
+    const SceneObject* parent;
+  };
+  const Way ways[] = {{"spawned at the top", atTheTop, nullptr},
+                      {"released under the world", fromTheBridge, &world->Object()}};
+  for (const auto& [way, place, parent] : ways) {
+    SCOPED_TRACE(way);
+    Zombie* striker = place({3.0f, 1.2f, 0});
+    ASSERT_NE(striker, nullptr);
+    EXPECT_EQ(striker->Object().Parent(), parent);
+    // The struck one stands where the striker's weapon reaches, 0.6 in front.
+    const float front = striker->IsFlipped() ? -0.6f : 0.6f;
+    Zombie* struck = place({3.0f + front, 1.2f, 0});
+    ASSERT_NE(struck, nullptr);
+    ASSERT_NE(struck, striker);
+    striker->WeaponAttack()->ATTACK();
+    striker->WeaponWindowOpen();
+    runner.Step();
+    EXPECT_FLOAT_EQ(struck->Health(), 60.0f - 18.0f);
+    EXPECT_FLOAT_EQ(striker->Health(), 60.0f) << "its own weapon reaches its body too";
+    pools->ReturnAllPooledObjects(PoolType::Zombie);
+    runner.Step();
   }
 }
 

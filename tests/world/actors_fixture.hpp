@@ -6,8 +6,8 @@
 // standing at the origin. The contact, animation and tween stages run as in the game.
 //
 // The player, the world controller (coins and water tiles hang under it, as the world attaches
-// them), every zombie and every bullet are separate roots, so their colliders meet (contacts only
-// count between different roots).
+// them), every zombie and every bullet are separate actors, so their colliders meet (contacts
+// only count between different actors).
 
 #include <gtest/gtest.h>
 

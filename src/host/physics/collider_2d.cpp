@@ -45,7 +45,6 @@ Collider2D::Placement Collider2D::WorldPlacement() const {
     placement.center = object.TransformPoint(Vector3(_offset)).XY();
     placement.scale = object.LossyScale();
     placement.rotation = object.Rotation();
-    placement.root = &object.Root();
     return placement;
   }
   // Leaf to root, as TransformPoint; an unturned level (the usual case) only scales and moves.
@@ -67,8 +66,32 @@ Collider2D::Placement Collider2D::WorldPlacement() const {
   }
   placement.scale = scale;
   placement.rotation = rotation;
-  placement.root = root;
   return placement;
+}
+
+void Collider2D::SetIsTrigger(bool trigger) {
+  if (trigger == _isTrigger) return;
+  _isTrigger = trigger;
+  if (_world != nullptr) _world->NoteBodiesChanged();
+}
+
+namespace {
+
+bool CarriesBody(const SceneObject& object) {
+  for (int i = 0; i < object.ComponentCount(); ++i) {
+    const auto* collider = dynamic_cast<const Collider2D*>(object.GetComponentAt(i));
+    if (collider != nullptr && !collider->IsTrigger()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const SceneObject& Collider2D::Actor() const {
+  for (const SceneObject* o = &Object(); o != nullptr; o = o->Parent()) {
+    if (CarriesBody(*o)) return *o;
+  }
+  return Object();
 }
 
 void Collider2D::OnEnable() { ++_activation; }

@@ -7,6 +7,12 @@
 // is the object's (SceneObject::Layer). Only colliders that are enabled, on an object active in
 // hierarchy and not destroyed take part.
 //
+// A solid (non-trigger) collider is its object's body, enabled or not, until it is freed. The
+// actor a collider belongs to is the nearest object from its own up that carries a body; a
+// collider with no body above it is an actor of its own. Colliders of one actor never make a
+// contact with each other (a zombie's weapon and its own body), while actors that merely hang
+// under a common parent (zombies under the world) do.
+//
 // A collider belongs to the Physics2D of its object's engine, looked up when it is made (or
 // adopted when the Physics2D is made later). Without one it makes no contacts; that is logged
 // once.
@@ -34,7 +40,11 @@ class Collider2D : public Component {
   }
   // A trigger reports contacts with any collider; two non-triggers never make a contact.
   bool IsTrigger() const { return _isTrigger; }
-  void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
+  void SetIsTrigger(bool trigger);
+
+  // The object that carries the nearest body from this collider's object up, else that object
+  // (worked out afresh: a walk up the hierarchy).
+  const SceneObject& Actor() const;
 
   // The shape where the object stands now.
   ColliderShape2D WorldShape() const { return ShapeAt(WorldPlacement()); }
@@ -51,14 +61,13 @@ class Collider2D : public Component {
   void OnDestroy() final;
 
  protected:
-  // Where the object stands: the world point of `offset`, the object's world scale and turn
+  // Where the object stands: the world point of `offset` and the object's world scale and turn
   // (as SceneObject's TransformPoint, LossyScale and Rotation give them, up to the sign of a
-  // zero), and its root.
+  // zero).
   struct Placement {
     Vector2 center{};
     Vector3 scale{1.0f, 1.0f, 1.0f};
     Quaternion rotation{};
-    const SceneObject* root = nullptr;
   };
 
   Collider2D(Vector2 offset, bool isTrigger);
@@ -82,12 +91,15 @@ class Collider2D : public Component {
   // epoch `_listenerEpoch` (Physics2D keeps it).
   std::uint64_t _listenerEpoch = ~std::uint64_t{0};
   bool _stayListener = true;
-  // The shape and root as last worked out, at the object's WorldStamp `_shapeStamp` and the
-  // geometry `_shapeGeometry` (Physics2D keeps them, so a collider that has not moved costs no
-  // hierarchy walk).
+  // The shape as last worked out, at the object's WorldStamp `_shapeStamp` and the geometry
+  // `_shapeGeometry` (Physics2D keeps them, so a collider that has not moved costs no hierarchy
+  // walk).
   ColliderShape2D _shape;
-  const SceneObject* _shapeRoot = nullptr;
   std::uint64_t _shapeStamp = 0;
+  // Actor() as of the Physics2D's actor version `_actorSeen` (it moves when the hierarchy or
+  // the bodies change, so a settled scene costs no walk).
+  const SceneObject* _actor = nullptr;
+  std::uint64_t _actorSeen = 0;
   std::uint32_t _geometry = 0;
   std::uint32_t _shapeGeometry = ~std::uint32_t{0};
   // What the last pass it took part in saw of it besides the shape. A collider that kept all

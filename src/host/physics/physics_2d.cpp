@@ -95,6 +95,7 @@ bool Physics2D::LayersMeet(int a, int b) const { return (_layerMasks[a] & (1u <<
 // ---- registration ----------------------------------------------------------------------------
 
 void Physics2D::Register(Collider2D& collider) {
+  ++_bodyVersion;
   collider._world = this;
   collider._serial = _nextSerial++;
   collider._slot = static_cast<int>(_colliders.size());
@@ -107,6 +108,7 @@ void Physics2D::Unregister(Collider2D& collider) {
     // Components are only freed at the end of a frame or with the engine, never from a callback.
     LogStream::LogError("Physics2D: a collider was freed during the contact pass.");
   }
+  ++_bodyVersion;
   const int slot = collider._slot;
   if (slot >= 0 && slot < static_cast<int>(_colliders.size()) && _colliders[slot] == &collider) {
     _colliders[slot] = _colliders.back();
@@ -213,6 +215,11 @@ void Physics2D::Gather() {
   _wholeRuns = epoch == _epochSeen && _ended == 0;
   _epochSeen = epoch;
   _matrixVersionSeen = _matrixVersion;
+  if (SceneObject::StructureVersion() != _structureSeen || _bodyVersion != _bodyVersionSeen) {
+    _structureSeen = SceneObject::StructureVersion();
+    _bodyVersionSeen = _bodyVersion;
+    ++_actorVersion;
+  }
   // Walked in the previous pass's sweep order, so the sweep comes out (nearly) sorted.
   bool sorted = true;
   for (Collider2D* c : _sweepOrder) {
@@ -227,7 +234,6 @@ void Physics2D::Gather() {
     if (!sameShape) {
       const Collider2D::Placement placement = c->WorldPlacement();
       c->_shape = c->ShapeAt(placement);
-      c->_shapeRoot = placement.root;
       c->_shapeStamp = stamp;
       c->_shapeGeometry = c->_geometry;
     }
@@ -253,7 +259,8 @@ void Physics2D::Gather() {
       side.runEnd = _lastRunEnds[side.oldSweep];
     }
     side.restarted = c->_seenActivation != c->_activation;
-    side.still = side.tookPart && sameShape && sameMatrix && !side.restarted &&
+    const bool newActor = RefreshActor(*c);
+    side.still = side.tookPart && sameShape && sameMatrix && !side.restarted && !newActor &&
                  c->_seenLayer == layer && c->_seenTrigger == trigger;
     if (!side.still) {
       c->_seenActivation = c->_activation;
@@ -265,7 +272,7 @@ void Physics2D::Gather() {
       sorted = false;
     }
     _sweep.push_back({shape.boundsMin.x, shape.boundsMax.x, shape.boundsMin.y, shape.boundsMax.y,
-                      c->_shapeRoot, _layerMasks[static_cast<std::size_t>(layer)], 1u << layer,
+                      c->_actor, _layerMasks[static_cast<std::size_t>(layer)], 1u << layer,
                       trigger, shape.IsLevelBox()});
     _shapes.push_back(shape);
   }
@@ -273,6 +280,15 @@ void Physics2D::Gather() {
   _sweepOrder.clear();
   for (const Side& side : _sides) _sweepOrder.push_back(side.collider);
   _sweepOrder.insert(_sweepOrder.end(), _idle.begin(), _idle.end());
+}
+
+bool Physics2D::RefreshActor(Collider2D& collider) const {
+  if (collider._actorSeen == _actorVersion) return false;
+  collider._actorSeen = _actorVersion;
+  const SceneObject* actor = &collider.Actor();
+  if (actor == collider._actor) return false;
+  collider._actor = actor;
+  return true;
 }
 
 // Every component counts, enabled or not: enabling one must not need a fresh look.
@@ -462,7 +478,7 @@ void Physics2D::FindPairs() {
 
 bool Physics2D::Passes(const SweepEntry& a, const SweepEntry& b) {
   if (b.minY >= a.maxY || a.minY >= b.maxY) return false;
-  return (a.trigger || b.trigger) && (a.meets & b.layerBit) != 0 && a.root != b.root;
+  return (a.trigger || b.trigger) && (a.meets & b.layerBit) != 0 && a.actor != b.actor;
 }
 
 // `a` sweeps before `b`. The pair is new (enter), the same as last pass (stay), or one side

@@ -9,8 +9,8 @@
 // CONTACT RULES (one pass per frame):
 //  - A collider takes part while it is enabled, its object active in hierarchy and not
 //    destroyed. A pair counts when at least one side is a trigger, the two belong to different
-//    root objects, the layer matrix lets their objects' layers meet, and their shapes overlap
-//    (collider_shape_2d.hpp: strict overlap).
+//    actors (Collider2D::Actor: the object that carries the body), the layer matrix lets their
+//    objects' layers meet, and their shapes overlap (collider_shape_2d.hpp: strict overlap).
 //  - Enter (begin) when a counted pair overlaps in a pass and did not in the previous one. This
 //    covers a collider enabled, an object activated or an object moved (teleported) so that it
 //    overlaps. A collider that is switched off and on again between two passes begins its
@@ -46,8 +46,10 @@
 // callbacks no component of an object handles (component.hpp), so a pair whose objects have no
 // Stay listener costs no call while it stays.
 // A collider is still in a pass when nothing its pairs depend on changed since the last pass,
-// which it took part in: its object's WorldStamp and its geometry (so its shape and root), its
-// activation, layer and trigger flag, and the layer matrix. Two still colliders overlap now
+// which it took part in: its object's WorldStamp and its geometry (so its shape), its actor,
+// its activation, layer and trigger flag, and the layer matrix. Actors are only looked up again
+// once the hierarchy (SceneObject::StructureVersion) or the bodies (a collider made, freed or
+// turned trigger or solid) changed. Two still colliders overlap now
 // exactly when they did, so their pair is carried over from the last pass's list untested, and
 // a still collider only sweeps for the colliders that are not. A still collider's run that
 // holds only quiet stays with still colliders, none come between them in the sweep, is taken
@@ -105,7 +107,7 @@ class Physics2D final : public IFrameStage {
     float maxX = 0.0f;
     float minY = 0.0f;
     float maxY = 0.0f;
-    const SceneObject* root = nullptr;
+    const SceneObject* actor = nullptr;
     std::uint32_t meets = 0;     // the layer matrix row of its layer
     std::uint32_t layerBit = 0;  // 1 << its layer
     bool trigger = false;
@@ -153,6 +155,10 @@ class Physics2D final : public IFrameStage {
 
   void Register(Collider2D& collider);
   void Unregister(Collider2D& collider);
+  // A collider turned trigger or solid: the actors below its object may change.
+  void NoteBodiesChanged() { ++_bodyVersion; }
+  // Whether the collider's actor changed since the pass that last looked (and keeps the new one).
+  bool RefreshActor(Collider2D& collider) const;
   // Exits of every contact of a collider being destroyed, delivered now.
   void EndContactsOf(Collider2D& collider);
 
@@ -191,6 +197,13 @@ class Physics2D final : public IFrameStage {
   std::array<std::uint32_t, kLayerCount> _layerMasks{};
   std::uint32_t _matrixVersion = 0;      // moves whenever _layerMasks change
   std::uint32_t _matrixVersionSeen = 0;  // as of the last pass
+  // Moves on every collider made or freed and every trigger flag turned (NoteBodiesChanged).
+  std::uint32_t _bodyVersion = 0;
+  std::uint32_t _bodyVersionSeen = 0;
+  std::uint64_t _structureSeen = ~std::uint64_t{0};  // SceneObject::StructureVersion
+  // Moves in a pass that finds the hierarchy or the bodies changed: actors seen before it may be
+  // stale (Collider2D::_actorSeen).
+  std::uint64_t _actorVersion = 1;
   std::vector<Collider2D*> _colliders;
   // Every collider (a hole where one was freed since): first the last pass's, by their places
   // in its sweep, then the others.

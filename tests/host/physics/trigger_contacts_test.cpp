@@ -129,13 +129,68 @@ TEST_F(TriggerTest, TeleportingIntoAnOverlapBeginsAContact) {
   EXPECT_EQ(Take(), (Lines{"a.Enter(b)", "b.Enter(a)"}));
 }
 
-TEST_F(TriggerTest, CollidersOfTheSameRootNeverTouch) {
-  SceneObject& player = Box("player", {0, 0}, false);
-  Box("sword", {0, 0}, true, &player);
-  SceneObject& zombie = Box("zombie", {0.5f, 0}, false);
+// An actor is the object that carries a body (a solid collider); a collider without one up its
+// chain is an actor of its own. Two actors under one parent without a body meet.
+TEST_F(TriggerTest, CollidersOfOneActorNeverTouchButActorsUnderOneParentDo) {
+  SceneObject& world = engine.CreateObject("world");
+  SceneObject& z1 = Box("z1", {0, 0}, false, &world);
+  Box("w1", {0.5f, 0}, true, &z1);  // reaches its own body and the next zombie's
+  Box("z2", {1.2f, 0}, false, &world);
   runner.Step();
-  EXPECT_EQ(Take(), (Lines{"sword.Enter(zombie)", "zombie.Enter(sword)"}));
-  (void)zombie;
+  EXPECT_EQ(Take(), (Lines{"w1.Enter(z2)", "z2.Enter(w1)"}));
+  // A sword on a rig under the player: the nearest body up the chain owns it.
+  SceneObject& player = Box("player", {0, 10}, false);
+  SceneObject& rig = engine.CreateObject("rig", &player);
+  Box("sword", {0.3f, 10}, true, &rig);
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"w1.Stay(z2)", "z2.Stay(w1)"}));
+}
+
+// Who owns a collider follows the bodies and the hierarchy from one pass to the next. A body
+// counts until it is freed, at the end of the frame that destroys it.
+TEST_F(TriggerTest, ACollidersActorFollowsBodiesAndParents) {
+  SceneObject& ship = engine.CreateObject("ship");
+  SceneObject& hook = Box("hook", {0, 0}, true, &ship);
+  SceneObject& net = Box("net", {0.3f, 0}, true, &ship);
+  runner.Step();
+  ASSERT_EQ(Take(), (Lines{"hook.Enter(net)", "net.Enter(hook)"}));
+  BoxCollider2D* hull = nullptr;
+  SceneObject* crew = nullptr;
+  struct Change {
+    const char* name;
+    std::function<void()> change;
+    Lines heard;  // in the next pass
+  };
+  const Change changes[] = {
+      {"the ship gets a body far away: one actor",
+       [&] { hull = &ship.AddComponent<BoxCollider2D>(BoxCollider2D::Settings{.offset = {50, 0}}); },
+       {"hook.Exit(net)", "net.Exit(hook)"}},
+      {"its body turns trigger: two actors again", [&] { hull->SetIsTrigger(true); },
+       {"hook.Enter(net)", "net.Enter(hook)"}},
+      {"solid again", [&] { hull->SetIsTrigger(false); }, {"hook.Exit(net)", "net.Exit(hook)"}},
+      {"the net leaves the ship", [&] { net.SetParent(nullptr); },
+       {"hook.Enter(net)", "net.Enter(hook)"}},
+      {"the net joins a crewman who carries a body",
+       [&] {
+         crew = &Box("crew", {0.3f, 0}, false);
+         net.SetParent(crew);
+       },
+       {"hook.Stay(net)", "net.Stay(hook)", "hook.Enter(crew)", "crew.Enter(hook)"}},
+      {"the hook joins the crewman too", [&] { hook.SetParent(crew); },
+       {"hook.Exit(net)", "net.Exit(hook)", "hook.Exit(crew)", "crew.Exit(hook)"}},
+      {"the crewman's body is freed",
+       [&] {
+         engine.Destroy(*crew->GetComponent<BoxCollider2D>());
+         runner.Step();
+       },
+       {"hook.Enter(net)", "net.Enter(hook)"}},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    change.change();
+    runner.Step();
+    EXPECT_EQ(Take(), change.heard);
+  }
 }
 
 TEST_F(TriggerTest, TwoSolidCollidersMakeNoContact) {
@@ -577,10 +632,23 @@ class StayCounter : public Component {
   int stays = 0;
 };
 
+// The object that carries the nearest body (a solid collider) from the collider's own object
+// up, else the collider's own object, worked out afresh.
+const SceneObject& ActorOf(const Collider2D& collider) {
+  for (const SceneObject* o = &collider.Object(); o != nullptr; o = o->Parent()) {
+    std::vector<Collider2D*> carried;
+    o->GetComponents(carried);
+    for (const Collider2D* c : carried) {
+      if (!c->IsTrigger()) return *o;
+    }
+  }
+  return collider.Object();
+}
+
 // A crowd that mostly stands still while a few of its members move, resize, change layer or
-// trigger flag, switch off and on, change parent, and the layer matrix changes: the pairs of
-// those that stood still are carried over, and after every pass the contacts and the callbacks
-// agree with a test of every pair.
+// trigger flag, switch off and on, change parent (some parents carry a body, which may turn
+// trigger), and the layer matrix changes: the pairs of those that stood still are carried over,
+// and after every pass the contacts and the callbacks agree with a test of every pair.
 TEST_F(TriggerTest, AMostlyStillCrowdKeepsExactPairsWhileAFewChange) {
   std::mt19937 random(20261223);
   auto uniform = [&](float lo, float hi) {
@@ -592,9 +660,15 @@ TEST_F(TriggerTest, AMostlyStillCrowdKeepsExactPairsWhileAFewChange) {
   std::vector<SceneObject*> objects;
   std::vector<Collider2D*> colliders;
   std::vector<PairTracker*> trackers;
+  std::vector<Collider2D*> hulls;  // the bodies of the first two holders, far off the crowd and
+                                   // each other
   for (int i = 0; i < 4; ++i) {
     holders.push_back(&engine.CreateObject("holder"));
     holders.back()->SetPosition({uniform(-1, 1), uniform(-1, 1)});
+    if (i < 2) {
+      hulls.push_back(&holders.back()->AddComponent<BoxCollider2D>(
+          BoxCollider2D::Settings{.offset = {100.0f + 50.0f * static_cast<float>(i), 100}}));
+    }
   }
   for (int i = 0; i < 70; ++i) {
     SceneObject* parent = i % 5 == 0 ? holders[static_cast<std::size_t>(i) % 4] : nullptr;
@@ -621,7 +695,7 @@ TEST_F(TriggerTest, AMostlyStillCrowdKeepsExactPairsWhileAFewChange) {
         const Collider2D& b = *colliders[q];
         const bool counts = a.IsActiveAndEnabled() && b.IsActiveAndEnabled() &&
                             (a.IsTrigger() || b.IsTrigger()) &&
-                            &a.Object().Root() != &b.Object().Root() &&
+                            &ActorOf(a) != &ActorOf(b) &&
                             !physics.GetIgnoreLayerCollision(a.Object().Layer(), b.Object().Layer()) &&
                             ColliderShape2D::Overlap(a.WorldShape(), b.WorldShape());
         ASSERT_EQ(physics.IsTouching(a, b), counts) << "round " << round << ": " << p << "-" << q;
@@ -650,7 +724,7 @@ TEST_F(TriggerTest, AMostlyStillCrowdKeepsExactPairsWhileAFewChange) {
       const std::size_t k = random() % objects.size();
       SceneObject& o = *objects[k];
       Collider2D& collider = *colliders[k];
-      switch (random() % 9) {
+      switch (random() % 10) {
         case 0: o.Translate({uniform(-0.4f, 0.4f), uniform(-0.4f, 0.4f), 0}); break;
         case 1: o.SetLayer(static_cast<int>(random() % 3)); break;
         case 2: collider.SetIsTrigger(!collider.IsTrigger()); break;
@@ -666,6 +740,11 @@ TEST_F(TriggerTest, AMostlyStillCrowdKeepsExactPairsWhileAFewChange) {
         case 8: physics.IgnoreLayerCollision(static_cast<int>(random() % 3),
                                              static_cast<int>(random() % 3), random() % 2 == 0);
                 break;
+        case 9: {  // a holder's body turns trigger or solid: its children change actor
+          Collider2D& hull = *hulls[random() % 2];
+          hull.SetIsTrigger(!hull.IsTrigger());
+          break;
+        }
       }
     }
     runner.Step();
