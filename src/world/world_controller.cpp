@@ -252,8 +252,10 @@ void WorldController::EnterState(GameStateType state) {
       ReturnEverythingPooled();
       break;
     case GameStateType::GameContinue:
-      // The continue emptied the field, water included: lay the strip again.
+      // The continue emptied the field, water included: lay the strip again, and put one
+      // zombie on it so the run does not wait for the next bridge release.
       PoolWater();
+      SpawnSomeZombies(1);
       SetGameState(GameStateType::GameContinuePlaying);
       break;
     case GameStateType::GameOver:

@@ -14,8 +14,8 @@
 //   4. the boat-wave cooldown counts down, unbounded; while it truncates to 0 the latch opens
 //
 // LIVE PLAY is GamePlaying or GameContinuePlaying (IsLivePlay): after a granted continue the run
-// clock advances again and, on entering GameContinue, the first water tile is laid again, so the
-// field comes alive just as at the start of a run.
+// clock advances again and, on entering GameContinue, the first water tile is laid again and one
+// zombie is spawned, so the field comes alive just as at the start of a run.
 //
 // SetGameState is re-entrant: the screens it calls on entering GameOver may enter GameOver again
 // before it returns.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "world/world_fixture.hpp"
 
 namespace hs::test {
@@ -239,6 +241,29 @@ TEST_F(WorldTest, AGrantedContinueClearsTheFieldAndBringsItAliveAgain) {
   player->Damage(150.0f);
   runner.Step();
   EXPECT_EQ(world->GameState(), State::GameOver);
+}
+
+// Without a bridge to release one, the continued run still has a zombie to fight from its first
+// frame: one, at a spawn point, heading for that point's landing target.
+TEST_F(WorldTest, AContinuedRunBeginsWithOneZombieAtASpawnPoint) {
+  Build();
+  StartRun();
+  player->Damage(150.0f);
+  runner.Step();
+  ASSERT_EQ(world->GameState(), State::GameOver);
+  world->UIGameContinuePassed();
+  ASSERT_TRUE(RunUntil([this] {
+    EXPECT_EQ(ActiveZombies(), world->GameState() == State::GameContinueAnimation ? 0 : 1);
+    return world->GameState() == State::GameContinuePlaying;
+  }));
+  const auto zombies = Active<Zombie>();
+  ASSERT_EQ(zombies.size(), 1u);
+  const Zombie& zombie = *zombies[0];
+  EXPECT_FALSE(zombie.TimeToPool());
+  EXPECT_FLOAT_EQ(zombie.Health(), 60.0f);
+  const bool paired = std::any_of(kHarbourSpawns.begin(), kHarbourSpawns.end(),
+                                  [&](const SpawnPair& p) { return zombie.ZombieTarget() == p.target; });
+  EXPECT_TRUE(paired) << "heads for a landing target";
 }
 
 TEST_F(WorldTest, OnlyTheFirstBridgeSpawnerIsKeptOutsideARun) {
