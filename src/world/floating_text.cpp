@@ -32,13 +32,13 @@ bool UITextMiscAnimateAndPool::IsAnimating() const {
 void UITextMiscAnimateAndPool::StartAnimationAndPool(AnimationType animationType) {
   _animation = animationType;
   StopAnimation();
-  KillTweens();
   _sequence = StartRoutine(AnimateAndPool(animationType));
 }
 
 void UITextMiscAnimateAndPool::StopAnimation() {
   if (!_sequence.IsNull()) StopRoutine(_sequence);
   _sequence = {};
+  KillTweens();
 }
 
 void UITextMiscAnimateAndPool::KillTweens() {

@@ -7,9 +7,10 @@
 //   PositionToRandomUp  anchored position to (r, 30, 0) with r uniform in [-30, 30] (absolute,
 //                       not an offset), scale 1.1, alpha 0 over 0.5 s; returned after 0.5 s
 //
-// All on game time with the default ease. Starting an animation kills the label's earlier
-// tweens, so a label taken from the pool again never fights the fade of its previous use.
-// StopAnimation stops only the pending return; tweens already running keep going.
+// All on game time with the default ease. StopAnimation stops the pending return and kills the
+// label's tweens where they are (without completing them), so a label a return-all takes back
+// early rests in its pool as it was, and one taken again never fights the fade of its previous
+// use; starting an animation stops the earlier one first.
 
 #include <cstdint>
 

@@ -120,6 +120,35 @@ TEST_F(FloatingTextTest, AReturnAllStopsTheLabelsOwnReturn) {
   EXPECT_EQ(label->Parent(), &hud);
 }
 
+// Stopped half-way, by hand or by a return-all, a label stays as it is: its rise, growth and
+// fade end with its return.
+TEST_F(FloatingTextTest, StoppingALabelEndsItsTweensWhereTheyAre) {
+  PoolController& pools = MakeLabels(1);
+  SceneObject* label = Container(pools)->GetChild(0);
+  for (const bool byReturnAll : {false, true}) {
+    SCOPED_TRACE(byReturnAll ? "return-all" : "StopAnimation");
+    pools.DisplayText("Hit", 30, Color::White(), hud, {0, 0}, AnimationType::PositionToUp);
+    runner.RunFrames(18);
+    if (byReturnAll) {
+      pools.ReturnAllPooledObjects(PoolType::Text);
+    } else {
+      label->GetComponent<UITextMiscAnimateAndPool>()->StopAnimation();
+    }
+    EXPECT_FALSE(Tweens::ManagerOf(*label)->IsTweening(*label));
+    const float alpha = LabelText(*label).Alpha();
+    const Vector2 at = Anchored(*label);
+    const Vector3 scale = RectTransform::Of(*label)->LocalScale();
+    ASSERT_GT(alpha, 0.0f);
+    ASSERT_LT(alpha, 1.0f);
+    runner.RunFrames(90);
+    EXPECT_EQ(LabelText(*label).Alpha(), alpha);
+    EXPECT_EQ(Anchored(*label), at);
+    EXPECT_EQ(RectTransform::Of(*label)->LocalScale(), scale);
+    EXPECT_EQ(label->ActiveSelf(), !byReturnAll) << "stopped by hand, nothing returns it";
+    pools.ReturnPooledObject(PoolType::Text, *label);
+  }
+}
+
 TEST_F(FloatingTextTest, ALabelTakenAgainStartsWithItsEarlierTweensKilled) {
   PoolController& pools = MakeLabels(1);
   SceneObject* label = Container(pools)->GetChild(0);
