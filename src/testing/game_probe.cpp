@@ -53,11 +53,13 @@ std::string_view GameProbe::Screen() const {
   return ui != nullptr ? UIController::UITypeName(ui->ActiveUI()) : std::string_view();
 }
 
-void GameProbe::ScreenStack(std::vector<std::string_view>& out) const {
+void GameProbe::ScreenStack(std::vector<ScreenRun>& out) const {
   out.clear();
   const UIController* ui = UIController::Instance;
   if (ui == nullptr) return;
-  for (UIController::UIType type : ui->UIStack()) out.push_back(UIController::UITypeName(type));
+  for (const auto& run : ui->UIStack().Runs()) {
+    out.push_back({.screen = UIController::UITypeName(run.value), .count = run.count});
+  }
 }
 
 std::optional<GameProbe::Record> GameProbe::Progress() const {

@@ -3,6 +3,7 @@
 // that knows where each figure lives. A figure whose owner is not in the scene (no run world
 // in the loading scene, say) reads as absent, and the trace leaves its field out.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,9 +53,14 @@ class GameProbe {
   std::string_view State() const;
   // The screen on top ("Game", "GameOver"); empty while no screen controller exists.
   std::string_view Screen() const;
-  // The screen stack, bottom first, as screen names ("Display", "Game", ...); `out` is replaced
-  // (empty without a screen controller).
-  void ScreenStack(std::vector<std::string_view>& out) const;
+  // A run of equal entries of the screen stack: `count` times the screen `screen`.
+  struct ScreenRun {
+    std::string_view screen;  // "Display", "Game", ...
+    std::size_t count = 0;
+  };
+  // The screen stack, bottom first, as runs of one screen ("Display" once, "Game" three times
+  // after two restarts, ...); `out` is replaced (empty without a screen controller).
+  void ScreenStack(std::vector<ScreenRun>& out) const;
   std::optional<Record> Progress() const;
   struct Hero {
     float health = 0.0f;

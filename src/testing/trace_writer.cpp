@@ -1,5 +1,6 @@
 #include "testing/trace_writer.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -10,6 +11,17 @@ namespace hs {
 namespace {
 
 constexpr std::size_t kBufferBytes = 256 * 1024;
+
+// How many entries, from the bottom, two stacks given as runs have in common.
+std::size_t CommonDepth(const std::vector<GameProbe::ScreenRun>& a,
+                        const std::vector<GameProbe::ScreenRun>& b) {
+  std::size_t depth = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size() && a[i].screen == b[i].screen; ++i) {
+    depth += std::min(a[i].count, b[i].count);
+    if (a[i].count != b[i].count) break;
+  }
+  return depth;
+}
 constexpr std::size_t kFlushBytes = 192 * 1024;
 
 std::string_view LevelName(LogKind kind) {
@@ -125,15 +137,24 @@ void TraceWriter::EndFrame(Engine& engine, const GameProbe& probe, bool force) {
   }
 }
 
+// Pops down to the entries both stacks begin with, top first, then the pushes above them.
 void TraceWriter::ReportScreenChanges(const GameProbe& probe) {
   probe.ScreenStack(_screensNow);
-  std::size_t common = 0;
-  while (common < _screens.size() && common < _screensNow.size() &&
-         _screens[common] == _screensNow[common]) {
-    ++common;
+  const std::size_t common = CommonDepth(_screens, _screensNow);
+  std::size_t top = 0;
+  for (const GameProbe::ScreenRun& run : _screens) top += run.count;
+  for (auto run = _screens.rbegin(); run != _screens.rend() && top > common; ++run) {
+    const std::size_t bottom = top - run->count;
+    for (; top > std::max(bottom, common); --top) ScreenChange("pop", run->screen);
+    top = bottom;
   }
-  for (std::size_t i = _screens.size(); i > common; --i) ScreenChange("pop", _screens[i - 1]);
-  for (std::size_t i = common; i < _screensNow.size(); ++i) ScreenChange("push", _screensNow[i]);
+  std::size_t bottom = 0;
+  for (const GameProbe::ScreenRun& run : _screensNow) {
+    for (std::size_t at = std::max(bottom, common); at < bottom + run.count; ++at) {
+      ScreenChange("push", run.screen);
+    }
+    bottom += run.count;
+  }
   _screens.swap(_screensNow);
 }
 

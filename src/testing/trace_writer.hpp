@@ -87,8 +87,10 @@ class TraceWriter {
 
   std::vector<GameProbe::ZombieView> _zombies;
   std::vector<GameProbe::PoolSize> _pools;
-  std::vector<std::string_view> _screens;      // the stack at the end of the last frame
-  std::vector<std::string_view> _screensNow;  // names point into a static table
+  // The screen stack as runs, at the end of the last frame and now; names point into a
+  // static table.
+  std::vector<GameProbe::ScreenRun> _screens;
+  std::vector<GameProbe::ScreenRun> _screensNow;
 };
 
 }  // namespace hs

@@ -38,9 +38,7 @@ void RefuseDisplay() {
 
 UIController::UIController() : UIController(Config{}) {}
 
-UIController::UIController(Config config) : _config(config) {
-  _uiStack.reserve(16);
-}
+UIController::UIController(Config config) : _config(config) {}
 
 std::string_view UIController::UITypeName(UIType type) {
   static constexpr std::string_view kNames[kUITypeCount] = {
@@ -139,20 +137,20 @@ bool UIController::BackKeyClosesActiveUI() const {
 
 void UIController::PushUI(UIType activeUI) {
   _previousUI = _activeUI;
-  _uiStack.push_back(activeUI);
+  _uiStack.Push(activeUI);
   _activeUI = activeUI;
 }
 
 void UIController::PopUI() {
-  if (_uiStack.size() <= 1) {
+  if (_uiStack.Size() <= 1) {
     LogStream::LogError(
         "UIController.PopUI: the base Display entry is never popped; a screen "
         "was hidden more often than it was displayed.");
     return;
   }
   _previouslyUsedUI = _activeUI;
-  _uiStack.pop_back();
-  _activeUI = _uiStack.back();
+  _uiStack.Pop();
+  _activeUI = _uiStack.Top();
 }
 
 void UIController::SetUIBackgroundToPreviousUI() {

@@ -8,6 +8,10 @@
 // type and every Hide pops once; ActiveUI() is always the top. The base Display entry is never
 // popped: a pop with only it left is refused and logged. The stack is never cleared: playing
 // again from the game-over screen pops the overlay and pushes Game again over the Game beneath.
+// It is kept as runs of equal entries (util/run_length_stack.hpp), so those repeated Game
+// entries cost no room: the screen requests never stack more than five runs (Display, Game,
+// a full screen, an overlay and a dialog over it), and room for kStackRuns is reserved at
+// creation, so no push ever allocates.
 //
 // SCREENS are registered per type (SetScreen). A request whose steps need a screen that is not
 // registered (not built yet, or gone) is refused like any request not allowed from the active
@@ -35,6 +39,7 @@
 #include "host/core/singleton_component.hpp"
 #include "player/game_screen_query.hpp"
 #include "world/run_end_screens.hpp"
+#include "util/run_length_stack.hpp"
 
 namespace hs {
 
@@ -69,6 +74,8 @@ class UIController : public SingletonComponent<UIController>,
     Info,
   };
   static constexpr int kUITypeCount = static_cast<int>(UIType::Info) + 1;
+  // Runs of the stack room is reserved for (see STACK above).
+  static constexpr std::size_t kStackRuns = 16;
 
   enum class FirstUIType : std::uint8_t { MainMenu, Game };
   enum class DeviceOrientationType : std::uint8_t { Portrait, Landscape };
@@ -153,7 +160,7 @@ class UIController : public SingletonComponent<UIController>,
   RectTransform* UIBackgroundRect() const;
   DeviceOrientationType DeviceOrientation() const { return _config.deviceOrientationType; }
   // Bottom first, top last.
-  const std::vector<UIType>& UIStack() const { return _uiStack; }
+  const RunLengthStack<UIType>& UIStack() const { return _uiStack; }
   UIType ActiveUI() const { return _activeUI; }
   bool InGameScreenShown() const override { return _activeUI == UIType::Game; }
   UIType PreviousUI() const { return _previousUI; }
@@ -185,7 +192,7 @@ class UIController : public SingletonComponent<UIController>,
   Config _config;
   ComponentHandle<Canvas> _uiCanvas;
   std::array<ComponentHandle<UIScreen>, kUITypeCount> _screens{};
-  std::vector<UIType> _uiStack;
+  RunLengthStack<UIType> _uiStack{kStackRuns};
   UIType _activeUI = UIType::Display;
   UIType _previousUI = UIType::Display;
   UIType _previouslyUsedUI = UIType::Display;

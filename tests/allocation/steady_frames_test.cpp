@@ -1,7 +1,7 @@
 // Steady-state frames of the real game allocate nothing: the Game scene run after run, played
 // by the autoplayer (steering, sword, fire, the continue offer, play again: the same every time
-// for the same seed), its trace written, counted over 10,000 frames after a warm-up that has
-// been through every screen of a run once. Global operator new is counted by
+// for the same seed), its trace written, counted over fifty runs (about 82,000 frames) after a
+// warm-up that has been through every screen of a run once. Global operator new is counted by
 // bench/allocation_counter.cpp. Every counted frame must allocate nothing, the eventful ones
 // included: frames that save the record (every coin picked up), show or hide a screen, complete
 // a mission, grow a pool or bring more onto the field than ever before. The report breaks the
@@ -29,13 +29,16 @@ namespace hs {
 namespace {
 
 constexpr int kWarmUpFrames = 4000;
-constexpr int kCountedFrames = 10000;
+// Counted until this many more runs have started: each restart leaves the screen stack one
+// entry deeper, so fifty of them show that it does not grow its storage.
+constexpr int kCountedRuns = 50;
+constexpr int kMaxCountedFrames = 200000;  // a bound in case the runs stop coming
 
-TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
+TEST(SteadyFrames, FiftyRunsOfPlayAllocateNothing) {
   testing::TempFolder folder;
   LaunchOptions options;
   options.headless = true;
-  options.frames = kWarmUpFrames + kCountedFrames;
+  options.frames = kWarmUpFrames + kMaxCountedFrames;
   options.seed = 20261222;
   options.bot = true;
   options.trace = folder.Path() + "/trace.jsonl";
@@ -53,7 +56,7 @@ TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
     std::uint64_t allocations;
   };
   std::vector<Costly> costly;  // frames that allocated
-  costly.reserve(kCountedFrames);
+  costly.reserve(kMaxCountedFrames);
   std::vector<GameProbe::PoolSize> pools;
   pools.reserve(16);
   std::vector<GameProbe::ZombieView> zombies;
@@ -64,12 +67,14 @@ TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
     return static_cast<int>(zombies.size()) + probe.CoinsOnField() + probe.BulletsFlying();
   };
   int peak = onField();
-  std::vector<std::string_view> stack;
-  stack.reserve(1024);
-  auto screens = [&] {
+  std::vector<GameProbe::ScreenRun> stack;
+  stack.reserve(32);
+  auto screens = [&] {  // the depth of the screen stack and its top
     game.Port().Probe()->ScreenStack(stack);
-    return std::pair<std::size_t, std::string_view>(stack.size(),
-                                                    stack.empty() ? "" : stack.back());
+    std::size_t depth = 0;
+    for (const GameProbe::ScreenRun& run : stack) depth += run.count;
+    return std::pair<std::size_t, std::string_view>(depth,
+                                                    stack.empty() ? "" : stack.back().screen);
   };
   auto screensBefore = screens();
   // The current mission and whether one completed in this run.
@@ -97,7 +102,13 @@ TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
   int peakFrames = 0;
   std::uint64_t all = 0;
   int objectsBefore = poolObjects();
-  for (int i = 0; i < kCountedFrames; ++i) {
+  auto runs = [&] {
+    const auto counters = game.Port().Probe()->RunCounters();
+    return counters ? counters->runs : 0;
+  };
+  const int runsBefore = runs();
+  int counted = 0;
+  for (; runs() - runsBefore < kCountedRuns && counted < kMaxCountedFrames; ++counted) {
     const int savesBefore = game.Port().Saves();
     const std::uint64_t before = bench::AllocationCount();
     const Status s = game.Step();
@@ -136,7 +147,7 @@ TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
       "frames in which a mission completed: %d, allocations in them: %llu\n"
       "frames in which a pool grew: %d, allocations in them: %llu\n"
       "frames with a new peak on the field (%d objects at most): %d, allocations: %llu\n",
-      kCountedFrames - screenFrames - missionFrames - growthFrames - peakFrames, saveFrames,
+      counted - screenFrames - missionFrames - growthFrames - peakFrames, saveFrames,
       static_cast<unsigned long long>(steady), screenFrames,
       static_cast<unsigned long long>(inScreenFrames), missionFrames,
       static_cast<unsigned long long>(inMissionFrames), growthFrames,
@@ -147,6 +158,7 @@ TEST(SteadyFrames, TenThousandFramesOfPlayAllocateNothing) {
     where += " frame " + std::to_string(costly[i].frame) + ": " +
              std::to_string(costly[i].allocations) + ";";
   }
+  EXPECT_GE(runs() - runsBefore, kCountedRuns) << "only " << counted << " frames were run";
   EXPECT_EQ(all, 0u) << costly.size() << " frames allocated, first ones:" << where;
   ASSERT_TRUE(game.Finish());
 }

@@ -167,7 +167,7 @@ class RunScreensTest : public ::testing::Test {
     return n;
   }
   UIController& Controller() { return *screens.controller; }
-  std::vector<UIType> Stack() { return Controller().UIStack(); }
+  std::vector<UIType> Stack() { return Controller().UIStack().Entries(); }
   float TimeScale() { return engine.GetTime().TimeScale(); }
   Text& Label(const char* path) {
     SceneObject* object = EventSystem::FindByPath(engine, path);

@@ -94,7 +94,7 @@ class ScreensTest : public ::testing::Test {
     SceneObject& screen = ScreenObject(type);
     return *screen.GetChild(screen.ChildCount() - 1)->Rect();
   }
-  std::vector<UIType> Stack() const { return controller->UIStack(); }
+  std::vector<UIType> Stack() const { return controller->UIStack().Entries(); }
   void Frame(double seconds = 1.0 / 60.0) { runner.Step(seconds); }
   void PressBack() {
     engine.PushInput(InputEvent::Key({.key = KeyCode::Escape, .down = true}));
