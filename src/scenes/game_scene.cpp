@@ -26,14 +26,17 @@
 #include "scenes/depth_sort.hpp"
 #include "scenes/desktop_buttons.hpp"
 #include "scenes/harbour_camera_fit.hpp"
+#include "scenes/scenery_animators.hpp"
 #include "util/color_extension.hpp"
 #include "util/settings.hpp"
+#include "world/bg_disable.hpp"
 #include "world/boat_target.hpp"
 #include "world/bridge.hpp"
 #include "world/bridge_spawner.hpp"
 #include "world/dock_target_pos.hpp"
 #include "world/fairness_controller.hpp"
 #include "world/pool_controller.hpp"
+#include "world/top_bar.hpp"
 #include "world/water_bacground.hpp"
 #include "world/water_shredder.hpp"
 #include "world/world_controller.hpp"
@@ -150,12 +153,22 @@ Hud BuildHud(Engine& engine, const GameSceneConfig& config) {
   hud.catapult = &MakeButton(canvasObject, "CatapultButton", "button_catapult", {-46.0f, 136.0f},
                              32.0f * kArtScale);
 
-  // The radial health ring, top left, with a heart in its middle.
+  // The top bar along the top edge: out of view between runs, slid in while a run is live.
   const float ringSize = 32.0f * kArtScale;
+  RectTransform& topBar = RectTransform::Create(
+      canvasObject, "TopBar", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1.0f},
+                               .sizeDelta = {0.0f, ringSize + 24.0f}});
+  if (auto controller = SceneryAnimators::TopBar()) {
+    topBar.Object().AddComponent<Animator>(controller);
+  }
+  topBar.Object().AddComponent<TopBar>();
+  SceneryAnimators::RestTopBar(topBar.Object());
+
+  // On it, top left: the radial health ring with a heart in its middle.
   RectTransform& ring = RectTransform::Create(
-      canvasObject, "HealthRing", {.anchorMin = {0, 1}, .anchorMax = {0, 1},
-                                   .anchoredPosition = {36.0f, -36.0f},
-                                   .sizeDelta = {ringSize, ringSize}});
+      topBar.Object(), "HealthRing", {.anchorMin = {0, 1}, .anchorMax = {0, 1},
+                                      .anchoredPosition = {36.0f, -36.0f},
+                                      .sizeDelta = {ringSize, ringSize}});
   AddImage(ring.Object(), "health_ring_back", false);
   RectTransform& fill = RectTransform::Create(
       ring.Object(), "Fill", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
@@ -196,14 +209,19 @@ void PlaceProp(SceneObject& parent, const char* name, const char* sprite, Vector
 
 void BuildHarbour(Engine& engine, const GameSceneConfig& config) {
   SceneObject& harbour = engine.CreateObject("Harbour");
-  // Still water behind the scrolling tiles, so the view is never empty between runs.
+  // Still water behind the scrolling tiles, so the view is never empty between runs: the
+  // background, dimmed to dusk between runs and brightened while one is live. Its own animator
+  // comes first below it, so it is the one BGdisable drives.
   SceneObject& still = harbour.CreateChild("StillWater");
   still.AddComponent<WaterBacground>();
+  if (auto controller = SceneryAnimators::Background()) still.AddComponent<Animator>(controller);
+  still.AddComponent<BGdisable>();
   const WaterTileSettings& water = config.prefabs.water;
   GamePrefabs::WaterStrip(still, "Near", "water_", {-40.0f, water.nearBottom},
                           {80.0f, water.nearTop - water.nearBottom}, kWaterBackLayer);
   GamePrefabs::WaterStrip(still, "Far", "water_far_", {-40.0f, water.farBottom},
                           {80.0f, water.farTop - water.farBottom}, kWaterBackLayer);
+  SceneryAnimators::RestBackground(still);
 
   // The quay: curved ends, a tiled middle, foam at the foot of its wall.
   PlaceSprite(harbour, "QuayLeft", "quay_left", {-7.7f, -0.5f}, kQuayLayer);

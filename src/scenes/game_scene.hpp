@@ -1,7 +1,9 @@
 #pragma once
 // The scene "Game": the harbour between its two stretches of water, the run's controllers,
 // markers and pools, the player, and the in-game canvas (joystick bottom left; attack, fire and
-// catapult buttons bottom right; the radial health ring top left).
+// catapult buttons bottom right; the top bar with the radial health ring top left). The still
+// water behind the quay is the background (BGdisable) and the top bar carries a TopBar: both
+// rest between runs and come alive while one is live (scenery_animators.hpp).
 //
 // Every tunable comes from the game's settings (assets/data/settings.json, dotted keys):
 //   world.gameStartAnimationTime / gameContinueAnimationTime / gameOverAnimationTime  seconds

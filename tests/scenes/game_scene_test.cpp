@@ -19,6 +19,9 @@
 #include "host/render/pixel_art.hpp"
 #include "host/services/platform_services.hpp"
 #include "host/core/rect_transform.hpp"
+#include "host/core/screen.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/animation/animator.hpp"
 #include "host/services/sprite.hpp"
 #include "host/core/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
@@ -30,7 +33,9 @@
 #include "scenes/game_controllers.hpp"
 #include "scenes/scene_registry.hpp"
 #include "util/settings.hpp"
+#include "world/bg_disable.hpp"
 #include "world/boat.hpp"
+#include "world/top_bar.hpp"
 #include "world/world_controller.hpp"
 #include "world/zombie.hpp"
 
@@ -159,6 +164,51 @@ TEST_F(GameScene, TheCanvasHasTheStickTheThreeButtonsAndTheHealthRing) {
   ASSERT_NE(ring, nullptr);
   EXPECT_EQ(ring->GetType(), Image::Type::Filled);
   EXPECT_FLOAT_EQ(ring->FillAmount(), 1.0f);
+}
+
+// The background (BGdisable) and the top bar (TopBar) with the "gameStart" animators they drive:
+// at rest until the run goes live (the backdrop dimmed, the bar with the health ring above the
+// top of the screen), alive through the run and its game over, at rest again once the world is
+// cleared.
+TEST_F(GameScene, TheBackgroundAndTheTopBarComeAliveWithTheRunAndRestBetweenRuns) {
+  OpenGame();
+  BGdisable* background = engine.FindObjectOfType<BGdisable>();
+  TopBar* bar = engine.FindObjectOfType<TopBar>();
+  ASSERT_NE(background, nullptr);
+  ASSERT_NE(bar, nullptr);
+  Animator* backgroundAnim = background->Object().GetComponentInChildren<Animator>(true);
+  Animator* barAnim = bar->GetComponent<Animator>();
+  ASSERT_NE(backgroundAnim, nullptr);
+  ASSERT_NE(barAnim, nullptr);
+  std::vector<SpriteRenderer*> backdrop;
+  background->Object().GetComponentsInChildren(backdrop, true);
+  ASSERT_FALSE(backdrop.empty());
+  RectTransform* ring = engine.FindObject("HealthRing")->Rect();
+  ASSERT_TRUE(ring->Object().IsChildOf(bar->Object()));
+  const float top = static_cast<float>(Screen::Height(engine));
+  auto expectAtRest = [&](bool rest) {
+    EXPECT_EQ(backgroundAnim->GetBool("gameStart"), !rest);
+    EXPECT_EQ(barAnim->GetBool("gameStart"), !rest);
+    for (SpriteRenderer* sprite : backdrop) {
+      EXPECT_EQ(sprite->GetColor() == Color::White(), !rest) << sprite->Object().Name();
+    }
+    // The ring's lower edge: above the top of the screen at rest, inside it when alive.
+    const float ringBottom = ring->ScreenRect().y;
+    EXPECT_EQ(ringBottom > top, rest) << ringBottom;
+  };
+  ASSERT_TRUE(RunUntil(State::GameStartAnimation, 1.0f));
+  runner.Step();
+  expectAtRest(true);
+  ASSERT_TRUE(RunUntil(State::GamePlaying, 5.0f));
+  Run(1.0f);
+  expectAtRest(false);
+  Player().setHealth(0);
+  ASSERT_TRUE(RunUntil(State::GameOver, 1.0f));
+  Run(1.0f);
+  expectAtRest(false);
+  World().ClearGame();
+  Run(1.0f);
+  expectAtRest(true);
 }
 
 TEST_F(GameScene, ButtonsActOnThePlayer) {
