@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/audio/audio.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/time.hpp"
 #include "progression/asset_controller.hpp"
 #include "progression/save_game_controller.hpp"
@@ -20,8 +20,8 @@ AudioController::Config AudioController::ConfigFromSettings(const Settings& sett
   if (const auto type = BackgroundMusicTypeFromName(first)) {
     config.firstBackgroundMusicToPlay = *type;
   } else if (!first.empty()) {
-    LogStream::LogWarning("audioController.firstBackgroundMusicToPlay: unknown track '" + first +
-                          "'; using BackgroundMusic1.");
+    Debug::LogWarning("audioController.firstBackgroundMusicToPlay: unknown track '" + first +
+                      "'; using BackgroundMusic1.");
   }
   config.onOffOptions = settings.GetBool("audioController.onOffOptions", config.onOffOptions);
   return config;
@@ -36,11 +36,11 @@ void AudioController::Awake() {
   _soundEffectsAudioSourceList.reserve(kMaxSoundEffectSources);
   AssetController* assets = AssetController::Instance;
   if (assets == nullptr) {
-    LogStream::LogError("AudioController: there is no audio table; the game stays silent.");
+    Debug::LogError("AudioController: there is no audio table; the game stays silent.");
     return;
   }
   for (const std::string& name : assets->AudioAsset().ResolveClips(_audio)) {
-    LogStream::LogWarning("AudioController: no sound clip named '" + name + "'; it stays silent.");
+    Debug::LogWarning("AudioController: no sound clip named '" + name + "'; it stays silent.");
   }
   const auto& music = assets->AudioAsset().BackgroundMusicDictionary;
   const int count = static_cast<int>(music.size());
@@ -84,8 +84,8 @@ void AudioController::PlaySoundEffect(SoundEffectType type) {
   const SoundEffectData* data =
       assets != nullptr ? assets->AudioAsset().FindSoundEffect(type) : nullptr;
   if (data == nullptr) {
-    LogStream::LogWarning("AudioController: no sound effect " +
-                          std::string(SoundEffectTypeName(type)) + " in the audio table.");
+    Debug::LogWarning("AudioController: no sound effect " +
+                      std::string(SoundEffectTypeName(type)) + " in the audio table.");
     return;
   }
   PlayOneShotSoundEffect(*data);

@@ -4,7 +4,7 @@
 
 #include "player/bullet_pool.hpp"
 #include "host/core/engine.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/scene_object.hpp"
 #include "host/core/time.hpp"
 #include "player/player_controller.hpp"
@@ -60,7 +60,7 @@ Vector3 Bullet::Heading(MoveDirection direction) {
 void Bullet::SetUp(Vector3 position) {
   const PlayerController* player = GetEngine().FindObjectOfType<PlayerController>();
   if (player == nullptr) {
-    LogStream::LogWarning("Bullet.SetUp: there is no player to aim by; the bullet stays still.");
+    Debug::LogWarning("Bullet.SetUp: there is no player to aim by; the bullet stays still.");
     return;
   }
   movingDirection = FlightFor(player->GetDirection());
@@ -76,7 +76,7 @@ void Bullet::Update() {
     if (IBulletPool* pools = IBulletPool::Current()) {
       pools->ReturnBullet(Object());
     } else {
-      LogStream::LogError("Bullet: there is no pool controller to take the bullet back.");
+      Debug::LogError("Bullet: there is no pool controller to take the bullet back.");
       Object().SetActive(false);
     }
   }

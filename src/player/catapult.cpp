@@ -2,7 +2,7 @@
 
 #include "host/animation/animator.hpp"
 #include "host/physics/collider_2d.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/scene_object.hpp"
 #include "player/player_controller.hpp"
 
@@ -10,7 +10,7 @@ namespace hs {
 
 void Catapolt::Awake() {
   _anim = ComponentHandle<Animator>(GetComponent<Animator>());
-  if (!_anim) LogStream::LogWarning("Catapolt '" + Object().Name() + "' has no animator to fire.");
+  if (!_anim) Debug::LogWarning("Catapolt '" + Object().Name() + "' has no animator to fire.");
 }
 
 void Catapolt::OnTriggerStay2D(Collider2D& other) {

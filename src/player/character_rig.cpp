@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "host/physics/collider_2d.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/scene_object.hpp"
 #include "host/render/sprite_renderer.hpp"
 #include "host/core/time.hpp"
@@ -163,8 +163,8 @@ void CharacterRig::ResolveFrames() const {
     return std::find(frames.begin(), frames.end(), kNoSprite) != frames.end();
   });
   if (missing && sprites.Count() > 0) {
-    LogStream::LogWarning("CharacterRig on '" + Object().Name() + "': some \"" +
-                          _settings.spritePrefix + "_<facing>_<i>\" frames are not loaded.");
+    Debug::LogWarning("CharacterRig on '" + Object().Name() + "': some \"" +
+                      _settings.spritePrefix + "_<facing>_<i>\" frames are not loaded.");
   }
 }
 

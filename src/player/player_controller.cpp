@@ -5,7 +5,7 @@
 #include "player/character_rig.hpp"
 #include "host/core/engine.hpp"
 #include "host/ui/image.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "player/bullet.hpp"
 #include "player/catapult.hpp"
 #include "player/joystick_controller.hpp"
@@ -32,7 +32,7 @@ void PlayerController::Start() {
 void PlayerController::FindRig() {
   CharacterRig* rig = Object().GetComponentInChildren<CharacterRig>(true);
   if (rig == nullptr) rig = GetEngine().FindObjectOfType<CharacterRig>(true);
-  if (rig == nullptr) LogStream::LogError("PlayerController: no character rig in the scene");
+  if (rig == nullptr) Debug::LogError("PlayerController: no character rig in the scene");
   _characterControls = ComponentHandle<CharacterRig>(rig);
 }
 
@@ -80,7 +80,7 @@ void PlayerController::fireBullet() {
   IBulletPool* pools = IBulletPool::Current();
   SceneObject* shot = pools != nullptr ? pools->TakeBullet() : nullptr;
   if (shot == nullptr) {
-    LogStream::LogError("PlayerController: no bullet to fire");
+    Debug::LogError("PlayerController: no bullet to fire");
     return;
   }
   PlaySound(SoundEffectType::BulletFire);
@@ -94,7 +94,7 @@ void PlayerController::fireCatapolt() {
   if (auto* catapult = GetEngine().FindObjectOfType<Catapolt>()) {
     catapult->FIre();
   } else {
-    LogStream::LogWarning("PlayerController: no catapult in the scene");
+    Debug::LogWarning("PlayerController: no catapult in the scene");
   }
 }
 

@@ -7,7 +7,7 @@
 #include "host/render/camera.hpp"
 #include "host/services/device_info.hpp"
 #include "host/core/engine.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/time.hpp"
 #include "host/motion/tweens.hpp"
 #include "host/services/url_opener.hpp"
@@ -34,7 +34,7 @@ namespace {
 SaveGameData* Record() {
   SaveGameController* save = SaveGameController::Instance;
   if (save == nullptr) {
-    LogStream::LogError("GameController: there is no save controller; the change is lost.");
+    Debug::LogError("GameController: there is no save controller; the change is lost.");
     return nullptr;
   }
   return &save->SaveGameData();
@@ -72,8 +72,8 @@ GameController::Config GameController::ConfigFromSettings(const Settings& settin
   } else if (rate == "SixtyFramesPerSecond") {
     config.targetFrameRate = TargetFrameRateType::SixtyFramesPerSecond;
   } else if (!rate.empty()) {
-    LogStream::LogWarning("gameController.targetFrameRate: unknown value '" + rate +
-                          "'; using SixtyFramesPerSecond.");
+    Debug::LogWarning("gameController.targetFrameRate: unknown value '" + rate +
+                      "'; using SixtyFramesPerSecond.");
   }
   config.multiTouchEnabled =
       settings.GetBool("gameController.multiTouchEnabled", config.multiTouchEnabled);
@@ -246,7 +246,7 @@ std::string GameController::NumberToStringCommaNumber(int number) {
 
 void GameController::TestAndroidURL() {
   if (_androidURL.empty()) {
-    LogStream::LogError(
+    Debug::LogError(
         "Build Error - Android store page URL not setup properly.\nWill fail android publish "
         "build.");
     return;
@@ -256,7 +256,7 @@ void GameController::TestAndroidURL() {
 
 void GameController::TestIOSURL() {
   if (_iOSURL.empty()) {
-    LogStream::LogError(
+    Debug::LogError(
         "Build Error - iOS store page URL not setup properly.\nWill fail iOS publish build.");
     return;
   }

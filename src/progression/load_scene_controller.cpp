@@ -2,7 +2,7 @@
 
 #include "host/core/engine.hpp"
 #include "host/ui/image.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/scene_load_operation.hpp"
 #include "host/ui/ui_tweens.hpp"
 
@@ -32,8 +32,8 @@ Routine LoadSceneController::LoadSequence() {
   if (Image* logo = _logo.Get()) UITweens::Alpha(*logo, 1.0f, kLogoFadeSeconds);
   _loadOperation = GetEngine().Scenes().LoadSceneAsync(kGameSceneName);
   if (_loadOperation == nullptr) {
-    LogStream::LogError(std::string("The loading scene cannot go on: no scene named ") +
-                        kGameSceneName);
+    Debug::LogError(std::string("The loading scene cannot go on: no scene named ") +
+                    kGameSceneName);
     co_return;
   }
   _loadOperation->SetAllowSceneActivation(false);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "progression/asset_controller.hpp"
 #include "progression/mission_asset.hpp"
 #include "progression/save_game_controller.hpp"
@@ -34,7 +34,7 @@ MissionController::MissionController()
 void MissionController::Awake() {
   const MissionAsset* catalogue = Catalogue();
   if (catalogue == nullptr) {
-    LogStream::LogError("MissionController: there is no mission catalogue; missions are off.");
+    Debug::LogError("MissionController: there is no mission catalogue; missions are off.");
     return;
   }
   _lastMissionType = catalogue->LastMissionType;
@@ -209,9 +209,9 @@ void MissionController::KeepCurrentMissionInCatalogue() {
   const MissionType last = catalogue->MissionDictionary.rbegin()->first;
   const MissionType first = catalogue->MissionDictionary.begin()->first;
   const MissionType kept = _currentMissionType > last ? last : first;
-  LogStream::LogWarning("MissionController: the saved mission " +
-                        MissionTypeName(_currentMissionType) +
-                        " is not in the catalogue; continuing at " + MissionTypeName(kept) + ".");
+  Debug::LogWarning("MissionController: the saved mission " +
+                    MissionTypeName(_currentMissionType) +
+                    " is not in the catalogue; continuing at " + MissionTypeName(kept) + ".");
   _currentMissionType = kept;
   if (SaveGameData* record = Record()) record->CurrentMissionType = kept;
 }

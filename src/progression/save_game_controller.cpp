@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "host/services/crypto.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/services/storage.hpp"
 #include "progression/save_game_codec.hpp"
 
@@ -51,9 +51,9 @@ void SaveGameController::SaveGame() {
     _lastSaveStatus = Error{e.what()};
   }
   if (!_lastSaveStatus) {
-    LogStream::LogError("Could not save the game to " + FilePath(kFileName) + ": " +
-                        _lastSaveStatus.Message() +
-                        " (the game goes on; the next save tries again)");
+    Debug::LogError("Could not save the game to " + FilePath(kFileName) + ": " +
+                    _lastSaveStatus.Message() +
+                    " (the game goes on; the next save tries again)");
   }
 }
 
@@ -79,8 +79,8 @@ void SaveGameController::LoadGame() {
   }
   _mainFileGood = false;
   if (_storage.Exists(kPreviousFileName) && LoadFile(kPreviousFileName) == FileLoad::Loaded) {
-    LogStream::LogWarning("Loaded the previous save " + FilePath(kPreviousFileName) + " because " +
-                          std::string(kFileName) + " was missing or unreadable");
+    Debug::LogWarning("Loaded the previous save " + FilePath(kPreviousFileName) + " because " +
+                      std::string(kFileName) + " was missing or unreadable");
     return;
   }
   EraseGame();
@@ -91,13 +91,13 @@ SaveGameController::FileLoad SaveGameController::LoadFile(std::string_view name)
   Result<std::string> text = _storage.ReadAll(name, kMaxFileBytes);
   if (!text) {
     if (text.Code() == ENOENT) return FileLoad::Missing;
-    LogStream::LogWarning("Could not read the save file " + FilePath(name) + ": " + text.Message());
+    Debug::LogWarning("Could not read the save file " + FilePath(name) + ": " + text.Message());
     return FileLoad::Unreadable;
   }
   Result<ParsedSave> parsed = SaveGameCodec::ParseText(text.Value());
   if (!parsed) {
-    LogStream::LogWarning("The save file " + FilePath(name) +
-                          " is unreadable: " + parsed.Message());
+    Debug::LogWarning("The save file " + FilePath(name) +
+                      " is unreadable: " + parsed.Message());
     return FileLoad::Unreadable;
   }
   const std::string digest = _crypto.Sha256Hex(SaveGameCodec::CoveredText(text.Value()));
@@ -105,15 +105,15 @@ SaveGameController::FileLoad SaveGameController::LoadFile(std::string_view name)
   _saveGameData = std::move(loaded.record);
   if (!loaded.hasHashOfContents || digest != _saveGameData.HashOfContents) {
     _hacked = true;
-    LogStream::LogWarning("The save file " + FilePath(name) +
-                          " does not match its HashOfContents, so it was edited: the game uses its "
-                          "values but will not write the save file again until restarted");
+    Debug::LogWarning("The save file " + FilePath(name) +
+                      " does not match its HashOfContents, so it was edited: the game uses its "
+                      "values but will not write the save file again until restarted");
   }
   if (_saveGameData.Version != _applicationVersion) _saveGameData.UIRateGameEnabled = true;
   if (!loaded.repairs.empty()) {
     std::string message = "The save file " + FilePath(name) + " had values the game corrected:";
     for (const std::string& repair : loaded.repairs) message += "\n  " + repair;
-    LogStream::LogWarning(message);
+    Debug::LogWarning(message);
   }
   return FileLoad::Loaded;
 }
@@ -121,17 +121,17 @@ SaveGameController::FileLoad SaveGameController::LoadFile(std::string_view name)
 void SaveGameController::SetAsideUnreadable() {
   const Status moved = _storage.Rename(kFileName, kUnreadableFileName);
   if (moved) {
-    LogStream::LogWarning("Moved the unreadable save file aside as " +
-                          FilePath(kUnreadableFileName));
+    Debug::LogWarning("Moved the unreadable save file aside as " +
+                      FilePath(kUnreadableFileName));
   } else {
-    LogStream::LogError("Could not move the unreadable save file aside: " + moved.Message());
+    Debug::LogError("Could not move the unreadable save file aside: " + moved.Message());
   }
 }
 
 void SaveGameController::EraseGame() {
   _saveGameData = hs::SaveGameData{};
   if (_erased) {
-    LogStream::LogError(
+    Debug::LogError(
         "The save file was already erased once in this session; playing on with a "
         "new record in memory (later saves keep trying)");
     return;
@@ -140,12 +140,12 @@ void SaveGameController::EraseGame() {
   SaveGame();
   if (LoadFile(kFileName) == FileLoad::Loaded) {
     _mainFileGood = true;
-    LogStream::Log("Started a new save file " + FilePath(kFileName));
+    Debug::Log("Started a new save file " + FilePath(kFileName));
     return;
   }
   _saveGameData = hs::SaveGameData{};
-  LogStream::LogError("Could not read back the new save file " + FilePath(kFileName) +
-                      "; playing on with a new record in memory (later saves keep trying)");
+  Debug::LogError("Could not read back the new save file " + FilePath(kFileName) +
+                  "; playing on with a new record in memory (later saves keep trying)");
 }
 
 }  // namespace hs

@@ -6,7 +6,7 @@
 #include "audio/audio_controller.hpp"
 #include "host/services/app_info.hpp"
 #include "host/core/engine.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/services/platform_services.hpp"
 #include "host/services/sprite.hpp"
 #include "progression/asset_catalogue.hpp"
@@ -28,13 +28,13 @@ std::string ApplicationVersion(const PlatformServices& services) {
   if (services.appInfo != nullptr && !services.appInfo->version.empty()) {
     return services.appInfo->version;
   }
-  LogStream::LogWarning("Game scene: no application version; the save record gets \"0\".");
+  Debug::LogWarning("Game scene: no application version; the save record gets \"0\".");
   return "0";
 }
 
 void AddSaveGameController(Engine& engine, const PlatformServices& services) {
   if (services.storage == nullptr || services.crypto == nullptr) {
-    LogStream::LogError(
+    Debug::LogError(
         "Game scene: no data folder or no SHA-256 service; the game runs without a save file.");
     return;
   }
@@ -45,15 +45,15 @@ void AddSaveGameController(Engine& engine, const PlatformServices& services) {
 
 AssetCatalogue LoadCatalogue(const PlatformServices& services) {
   if (services.designerDataFolder.empty()) {
-    LogStream::LogError(
+    Debug::LogError(
         "Game scene: no designer data folder; no missions, shop items or sounds this run.");
     return {};
   }
   Result<AssetCatalogue> loaded = AssetCatalogue::LoadFolder(services.designerDataFolder);
   if (!loaded) {
-    LogStream::LogError("Game scene: the designer data in " + services.designerDataFolder +
-                        " does not load; no missions, shop items or sounds this run:\n" +
-                        loaded.Message());
+    Debug::LogError("Game scene: the designer data in " + services.designerDataFolder +
+                    " does not load; no missions, shop items or sounds this run:\n" +
+                    loaded.Message());
     return {};
   }
   return std::move(loaded).Value();
@@ -72,7 +72,7 @@ void AddGameController(Engine& engine, const PlatformServices& services) {
   }
   config.defaultIconSprite = SpriteLibrary::Shared().Find(icon);
   if (config.defaultIconSprite == kNoSprite) {
-    LogStream::LogWarning("gameController.defaultIconSprite: no sprite named '" + icon + "'.");
+    Debug::LogWarning("gameController.defaultIconSprite: no sprite named '" + icon + "'.");
   }
   const GameController::Services devices{.appControl = services.appControl,
                                          .urlOpener = services.urlOpener,
@@ -89,7 +89,7 @@ void AddGameController(Engine& engine, const PlatformServices& services) {
 
 void AddAudioController(Engine& engine, const PlatformServices& services) {
   if (services.audio == nullptr) {
-    LogStream::LogError("Game scene: no audio service; the game stays silent.");
+    Debug::LogError("Game scene: no audio service; the game stays silent.");
     return;
   }
   const AudioController::Config config = services.settings != nullptr

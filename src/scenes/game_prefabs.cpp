@@ -12,7 +12,7 @@
 #include "host/physics/circle_collider_2d.hpp"
 #include "host/core/engine.hpp"
 #include "host/ui/image.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/physics/physics_2d.hpp"
 #include "host/core/rect_transform.hpp"
 #include "host/services/sprite.hpp"
@@ -54,7 +54,7 @@ std::shared_ptr<const AnimatorController> LoopOver(const std::string& key,
   auto result = AnimatorController::Build(
       {.states = {{.name = "Loop", .length = length, .loop = true, .frames = std::move(frames)}}});
   if (!result) {
-    LogStream::LogError("Looping clip \"" + key + "\": " + result.Message());
+    Debug::LogError("Looping clip \"" + key + "\": " + result.Message());
     return nullptr;
   }
   built.emplace(key, result.Value());
@@ -69,7 +69,7 @@ std::shared_ptr<const AnimatorController> LoopClip(const std::string& prefix, fl
     frames.push_back(prefix + std::to_string(frames.size()));
   }
   if (frames.empty()) {
-    LogStream::LogWarning("No frames \"" + prefix + "0...\" for a looping clip");
+    Debug::LogWarning("No frames \"" + prefix + "0...\" for a looping clip");
     return nullptr;
   }
   return LoopOver(prefix, std::move(frames), frameSeconds);

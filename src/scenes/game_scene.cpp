@@ -13,7 +13,7 @@
 #include "player/character_rig.hpp"
 #include "host/core/engine.hpp"
 #include "host/ui/image.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/services/platform_services.hpp"
 #include "host/core/rect_transform.hpp"
 #include "host/services/sprite.hpp"
@@ -321,7 +321,7 @@ void BuildWorld(Engine& engine, const GameSceneConfig& config, const Hud& hud) {
   const std::size_t bridges =
       std::min(config.bridgeSpawners.size(), config.bridgeLandingPoints.size());
   if (bridges != config.bridgeSpawners.size()) {
-    LogStream::LogError("Game scene: a bridge spawner without a landing point is left out");
+    Debug::LogError("Game scene: a bridge spawner without a landing point is left out");
   }
   for (std::size_t i = 0; i < bridges; ++i) {
     SceneObject& spawner = worldObject.CreateChild("BridgeSpawner " + std::to_string(i));
@@ -481,7 +481,7 @@ GameSceneConfig GameSceneConfig::FromSettings(const Settings& s) {
   JoystickController::Settings& j = c.joystick;
   const std::string typeName = s.GetString("joystick.type", "Basic");
   if (!JoystickTypeFromName(typeName, j.joystickType)) {
-    LogStream::LogError("Settings: unknown joystick.type \"" + typeName + "\"; using Basic");
+    Debug::LogError("Settings: unknown joystick.type \"" + typeName + "\"; using Basic");
     j.joystickType = JoystickType::Basic;
   }
   j.knobMovementRadius = s.GetFloat("joystick.knobMovementRadius", j.knobMovementRadius);
@@ -496,7 +496,7 @@ GameSceneConfig GameSceneConfig::FromSettings(const Settings& s) {
 
 void BuildGameScene(Engine& engine, const PlatformServices& services) {
   if (services.settings == nullptr) {
-    LogStream::LogWarning("Game scene: no settings given; using the built-in defaults");
+    Debug::LogWarning("Game scene: no settings given; using the built-in defaults");
     BuildGameScene(engine, GameSceneConfig{});
     return;
   }

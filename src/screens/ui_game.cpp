@@ -6,7 +6,7 @@
 
 #include "audio/audio_controller.hpp"
 #include "host/services/local_clock.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/rect_transform.hpp"
 #include "host/core/scene_object.hpp"
 #include "host/ui/text.hpp"
@@ -75,7 +75,7 @@ void UIGame::Display(bool displayUIBackground) {
   if (WorldController* world = WorldController::Instance) {
     world->StartGame();
   } else {
-    LogStream::LogError("UIGame.Display: there is no world controller to start a run.");
+    Debug::LogError("UIGame.Display: there is no world controller to start a run.");
   }
   if (UIController* controller = UIController::Instance) {
     if (hs::UIGameContinue* offer = controller->UIGameContinue()) offer->GameContinueReset();
@@ -232,7 +232,7 @@ void UIGame::RunSuspensionClock() {
       DateTime::ParseTimestampText(saves->SaveGameData().AdsTemporarilyDisabledTimeLeft);
   if (!start) {
     if (!_unreadableSuspensionLogged) {
-      LogStream::LogWarning(
+      Debug::LogWarning(
           "UIGame: the advertisement suspension's start time does not read as "
           "a time; the suspension ends now.");
       _unreadableSuspensionLogged = true;

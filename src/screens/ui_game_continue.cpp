@@ -2,7 +2,7 @@
 
 #include "audio/audio_controller.hpp"
 #include "host/ui/image.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/scene_object.hpp"
 #include "host/core/time.hpp"
 #include "progression/game_controller.hpp"
@@ -17,7 +17,7 @@ void ReportFailureToWorld() {
   if (WorldController* world = WorldController::Instance) {
     world->UIGameContinueFailed();
   } else {
-    LogStream::LogError("UIGameContinue: there is no world controller to end the run.");
+    Debug::LogError("UIGameContinue: there is no world controller to end the run.");
   }
 }
 
@@ -125,7 +125,7 @@ void UIGameContinue::RewardedVideoOutcome(bool paidOut) {
   UIController* controller = UIController::Instance;
   if (controller == nullptr || controller->ActiveUI() != UIController::UIType::GameContinue ||
       !_selectedYes) {
-    LogStream::Log(
+    Debug::Log(
         "UIGameContinue: a rewarded video answered after the continue offer closed; "
         "ignored.");
     return;

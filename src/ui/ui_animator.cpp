@@ -1,7 +1,7 @@
 #include "ui/ui_animator.hpp"
 
 #include "host/ui/button.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/rect_transform.hpp"
 #include "host/core/scene_object.hpp"
 #include "host/motion/tweens.hpp"
@@ -61,8 +61,8 @@ void UIAnimator::Awake() {
       _backgroundButton = ComponentHandle<Button>(background->Object().GetComponent<Button>());
     }
   } else {
-    LogStream::LogError("UIAnimator on \"" + Object().Name() +
-                        "\": there is no screen controller; create it before the screens.");
+    Debug::LogError("UIAnimator on \"" + Object().Name() +
+                    "\": there is no screen controller; create it before the screens.");
   }
   TakeContent();
 }

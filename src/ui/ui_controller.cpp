@@ -10,7 +10,7 @@
 #include "host/ui/canvas_scaler.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/rect_transform.hpp"
 #include "progression/save_game_controller.hpp"
 #include "ui/ui_animator.hpp"
@@ -31,7 +31,7 @@ constexpr std::initializer_list<UIType> kClosedByOwnButtons = {
     UIType::Pause, UIType::GameContinue, UIType::GameOver, UIType::Tutorial, UIType::RateGame};
 
 void RefuseDisplay() {
-  LogStream::Log(UIController::kDisplayNotImplemented);
+  Debug::Log(UIController::kDisplayNotImplemented);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ std::string_view UIController::UITypeName(UIType type) {
 void UIController::SetScreen(UIType type, UIScreen* screen) {
   const auto index = static_cast<std::size_t>(type);
   if (index >= _screens.size() || type == UIType::Display) {
-    LogStream::LogError("UIController.SetScreen: no screen is shown for the base entry.");
+    Debug::LogError("UIController.SetScreen: no screen is shown for the base entry.");
     return;
   }
   _screens[index] = ComponentHandle<UIScreen>(screen);
@@ -82,13 +82,13 @@ void UIController::Awake() {
   if (canvas != nullptr) {
     canvas->SetWorldCamera(Camera::Main(GetEngine()));
   } else {
-    LogStream::LogError("UIController: no canvas among its children; the screens cannot show.");
+    Debug::LogError("UIController: no canvas among its children; the screens cannot show.");
   }
   if (UIBackgroundRect() == nullptr) {
-    LogStream::LogError("UIController: the shared background needs an object with a rect.");
+    Debug::LogError("UIController: the shared background needs an object with a rect.");
   }
   if (_config.enableRectMask) {
-    LogStream::LogWarning(
+    Debug::LogWarning(
         "UIController: rectangular masks are not available; the canvas is "
         "drawn unclipped.");
   }
@@ -143,7 +143,7 @@ void UIController::PushUI(UIType activeUI) {
 
 void UIController::PopUI() {
   if (_uiStack.Size() <= 1) {
-    LogStream::LogError(
+    Debug::LogError(
         "UIController.PopUI: the base Display entry is never popped; a screen "
         "was hidden more often than it was displayed.");
     return;
@@ -162,7 +162,7 @@ void UIController::SetUIBackgroundToPreviousUI() {
     background->SetAsFirstSibling();
     return;
   }
-  LogStream::Log(kBackgroundNotImplemented);
+  Debug::Log(kBackgroundNotImplemented);
   background->SetParent(nullptr, true);
   background->SetAsFirstSibling();
 }
@@ -204,7 +204,7 @@ void UIController::SetDeviceOrientation(DeviceOrientationType type) {
 void UIController::SetCanvasScalerReferenceResolution(int width, int height) {
   CanvasScaler* scaler = Object().GetComponentInChildren<CanvasScaler>(true);
   if (scaler == nullptr) {
-    LogStream::LogWarning("UIController: no canvas scaler among its children.");
+    Debug::LogWarning("UIController: no canvas scaler among its children.");
     return;
   }
   scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
@@ -417,7 +417,7 @@ void UIController::UIHide() {
                                         UIType::RateGame, UIType::Confirm});
       break;
     case UIType::Display:
-      LogStream::Log(kHideNotImplemented);
+      Debug::Log(kHideNotImplemented);
       break;
   }
 }

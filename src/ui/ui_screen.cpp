@@ -1,6 +1,6 @@
 #include "ui/ui_screen.hpp"
 
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/scene_object.hpp"
 #include "ui/ui_animator.hpp"
 
@@ -9,8 +9,8 @@ namespace hs {
 void UIScreen::Awake() {
   _uiAnimator = ComponentHandle<UIAnimator>(GetComponent<UIAnimator>());
   if (_uiAnimator.Get() == nullptr) {
-    LogStream::LogError("Screen \"" + Object().Name() +
-                        "\" has no UIAnimator; add one before the screen component.");
+    Debug::LogError("Screen \"" + Object().Name() +
+                    "\" has no UIAnimator; add one before the screen component.");
   }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/core/engine.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/scene_object.hpp"
 #include "host/render/sprite_renderer.hpp"
 #include "host/core/time.hpp"
@@ -65,7 +65,7 @@ void Boat::setUp(Vector3 position, float gameTime, int target, boatWaveType type
 void Boat::SpawnZombies(std::vector<ComponentHandle<Zombie>>& zombies, float /*gameTime*/) {
   PoolController* pools = PoolController::Instance;
   if (pools == nullptr) {
-    LogStream::LogError("Boat.SpawnZombies: there is no pool controller.");
+    Debug::LogError("Boat.SpawnZombies: there is no pool controller.");
     return;
   }
   for (int i = 0; i < kZombiesAboard; ++i) {
@@ -73,7 +73,7 @@ void Boat::SpawnZombies(std::vector<ComponentHandle<Zombie>>& zombies, float /*g
     if (object == nullptr) return;
     auto* zombie = object->GetComponent<Zombie>();
     if (zombie == nullptr) {
-      LogStream::LogError("Boat.SpawnZombies: the Zombie pool's object carries no Zombie.");
+      Debug::LogError("Boat.SpawnZombies: the Zombie pool's object carries no Zombie.");
       pools->ReturnPooledObject(PoolController::PoolType::Zombie, *object);
       return;
     }
@@ -116,9 +116,9 @@ void Boat::Sail() {
           : nullptr;
   if (marker == nullptr) {
     if (!_missingTargetLogged) {
-      LogStream::LogError("Boat: there is no BoatTarget " + std::to_string(distinationTarget) +
-                          " in the scene (found " + std::to_string(boatTargets.size()) +
-                          "); the boat stays where it is.");
+      Debug::LogError("Boat: there is no BoatTarget " + std::to_string(distinationTarget) +
+                      " in the scene (found " + std::to_string(boatTargets.size()) +
+                      "); the boat stays where it is.");
       _missingTargetLogged = true;
     }
     return;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/animation/animator.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/scene_object.hpp"
 #include "host/core/time.hpp"
 #include "world/dock_target_pos.hpp"
@@ -31,8 +31,8 @@ void BridgeSpawner::Start() {
 
 void BridgeSpawner::SetSpawnRate(int rate) {
   if (rate < 1) {
-    LogStream::LogWarning("BridgeSpawner.SetSpawnRate: a rate of " + std::to_string(rate) +
-                          " s would release every frame; 1 s is used.");
+    Debug::LogWarning("BridgeSpawner.SetSpawnRate: a rate of " + std::to_string(rate) +
+                      " s would release every frame; 1 s is used.");
     rate = 1;
   }
   _spawnRate = rate;
@@ -63,7 +63,7 @@ void BridgeSpawner::Update() {
   if (const dockTargetPos* target = _bridgeTarget.Get()) {
     SpawnZombie(target->Object().Position());
   } else if (!_missingTargetLogged) {
-    LogStream::LogError(
+    Debug::LogError(
         "BridgeSpawner: no dockTargetPos in the spawner's hierarchy; no zombie "
         "is released.");
     _missingTargetLogged = true;
@@ -75,14 +75,14 @@ void BridgeSpawner::Update() {
 void BridgeSpawner::SpawnZombie(Vector3 boatLocation) {
   PoolController* pools = PoolController::Instance;
   if (pools == nullptr) {
-    LogStream::LogError("BridgeSpawner.SpawnZombie: there is no pool controller.");
+    Debug::LogError("BridgeSpawner.SpawnZombie: there is no pool controller.");
     return;
   }
   SceneObject* object = pools->GetPooledObject(PoolController::PoolType::Zombie);
   if (object == nullptr) return;
   auto* zombie = object->GetComponent<Zombie>();
   if (zombie == nullptr) {
-    LogStream::LogError("BridgeSpawner.SpawnZombie: the Zombie pool's object carries no Zombie.");
+    Debug::LogError("BridgeSpawner.SpawnZombie: the Zombie pool's object carries no Zombie.");
     pools->ReturnPooledObject(PoolController::PoolType::Zombie, *object);
     return;
   }

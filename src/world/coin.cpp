@@ -1,7 +1,7 @@
 #include "world/coin.hpp"
 
 #include "host/physics/collider_2d.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/scene_object.hpp"
 #include "player/player_controller.hpp"
 #include "progression/game_controller.hpp"
@@ -17,7 +17,7 @@ void Coin::DestroyCoin() {
   if (PoolController* pools = PoolController::Instance) {
     pools->ReturnPooledObject(PoolController::PoolType::IngameCoin, Object());
   } else {
-    LogStream::LogError("Coin: there is no pool controller to take the coin back.");
+    Debug::LogError("Coin: there is no pool controller to take the coin back.");
   }
 }
 
@@ -26,7 +26,7 @@ void Coin::OnTriggerEnter2D(Collider2D& other) {
   GameController* game = GameController::Instance;
   if (game == nullptr) {
     // Left lying rather than lost: nothing could have counted it.
-    LogStream::LogError("Coin: there is no game controller to add the coin to.");
+    Debug::LogError("Coin: there is no game controller to add the coin to.");
     return;
   }
   game->AddCoin(kCoinsPerPickup, kCountUpSeconds);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "progression/save_game_controller.hpp"
 #include "progression/save_game_data.hpp"
 
@@ -57,7 +57,7 @@ void FairnessController::AdjustFairness() {
   if (_targetScore <= 0) return;
   SaveGameController* saves = SaveGameController::Instance;
   if (saves == nullptr) {
-    LogStream::LogError("FairnessController.AdjustFairness: no save record; nothing adjusted.");
+    Debug::LogError("FairnessController.AdjustFairness: no save record; nothing adjusted.");
     return;
   }
   SaveGameData& record = saves->SaveGameData();

@@ -4,7 +4,7 @@
 
 #include "host/render/camera.hpp"
 #include "host/core/engine.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/animation/particle_system.hpp"
 #include "host/core/rect_transform.hpp"
 #include "host/core/scene_object.hpp"
@@ -54,8 +54,8 @@ PoolController::PoolController() = default;
 
 void PoolController::AddPool(PoolType type, PoolData data) {
   if (FindPool(type) != nullptr) {
-    LogStream::LogError(std::string("PoolController: a second pool for ") +
-                        std::string(PoolTypeName(type)) + " was refused.");
+    Debug::LogError(std::string("PoolController: a second pool for ") +
+                    std::string(PoolTypeName(type)) + " was refused.");
     return;
   }
   _poolDictionary.emplace_back(type, std::move(data));
@@ -64,8 +64,8 @@ void PoolController::AddPool(PoolType type, PoolData data) {
 
 void PoolController::AddParticlePool(PoolParticleType type, PoolParticleData data) {
   if (FindParticlePool(type) != nullptr) {
-    LogStream::LogError("PoolController: a second particle pool for key " + KeyName(type) +
-                        " was refused.");
+    Debug::LogError("PoolController: a second particle pool for key " + KeyName(type) +
+                    " was refused.");
     return;
   }
   _poolParticleDictionary.emplace_back(type, std::move(data));
@@ -106,8 +106,8 @@ void PoolController::BuildParticlePool(PoolParticleType type, PoolParticleData& 
 SceneObject* PoolController::MakeCopy(PoolType type, PoolData& data) {
   SceneObject* container = data.ContainerTransform.Get();
   if (container == nullptr || !data.ObjectTemplate.IsValid()) {
-    LogStream::LogError(std::string("PoolController: the ") + std::string(PoolTypeName(type)) +
-                        " pool has no template or container; no object made.");
+    Debug::LogError(std::string("PoolController: the ") + std::string(PoolTypeName(type)) +
+                    " pool has no template or container; no object made.");
     return nullptr;
   }
   const std::size_t index = data.PooledObjectList.size();
@@ -121,8 +121,8 @@ SceneObject* PoolController::MakeCopy(PoolType type, PoolData& data) {
 ParticleSystem* PoolController::MakeParticleCopy(PoolParticleType type, PoolParticleData& data) {
   SceneObject* container = data.ContainerTransform.Get();
   if (container == nullptr || !data.ObjectTemplate.IsValid()) {
-    LogStream::LogError("PoolController: particle pool " + KeyName(type) +
-                        " has no template or container; no system made.");
+    Debug::LogError("PoolController: particle pool " + KeyName(type) +
+                    " has no template or container; no system made.");
     return nullptr;
   }
   const std::size_t index = data.ParticleSystemList.size();
@@ -132,8 +132,8 @@ ParticleSystem* PoolController::MakeParticleCopy(PoolParticleType type, PoolPart
       GetEngine(), CopyName("Particle System " + KeyName(type), index), container);
   auto* system = copy.GetComponentInChildren<ParticleSystem>(true);
   if (system == nullptr) {
-    LogStream::LogError("PoolController: the template of particle pool " + KeyName(type) +
-                        " carries no particle system.");
+    Debug::LogError("PoolController: the template of particle pool " + KeyName(type) +
+                    " carries no particle system.");
     copy.Destroy();
     return nullptr;
   }
@@ -148,8 +148,8 @@ PoolData* PoolController::Pool(PoolType type, std::string_view operation) {
   for (auto& [key, data] : _poolDictionary) {
     if (key == type) return &data;
   }
-  LogStream::LogError(std::string("PoolController.") + std::string(operation) + ": no pool for " +
-                      std::string(PoolTypeName(type)) + " was set up in the scene.");
+  Debug::LogError(std::string("PoolController.") + std::string(operation) + ": no pool for " +
+                  std::string(PoolTypeName(type)) + " was set up in the scene.");
   return nullptr;
 }
 
@@ -157,8 +157,8 @@ PoolParticleData* PoolController::ParticlePool(PoolParticleType type, std::strin
   for (auto& [key, data] : _poolParticleDictionary) {
     if (key == type) return &data;
   }
-  LogStream::LogError(std::string("PoolController.") + std::string(operation) +
-                      ": no particle pool for key " + KeyName(type) + " was set up in the scene.");
+  Debug::LogError(std::string("PoolController.") + std::string(operation) +
+                  ": no particle pool for key " + KeyName(type) + " was set up in the scene.");
   return nullptr;
 }
 
@@ -182,9 +182,9 @@ SceneObject* PoolController::GetPooledObject(PoolType poolType) {
   SceneObject* container = data->ContainerTransform.Get();
   if (container != nullptr && container->ChildCount() > 0) return container->GetChild(0);
   if (!data->CanGrow) {
-    LogStream::LogError(std::string("PoolController.GetPooledObject: the ") +
-                        std::string(PoolTypeName(poolType)) +
-                        " pool has no free object and may not grow.");
+    Debug::LogError(std::string("PoolController.GetPooledObject: the ") +
+                    std::string(PoolTypeName(poolType)) +
+                    " pool has no free object and may not grow.");
     return nullptr;
   }
   return MakeCopy(poolType, *data);
@@ -265,7 +265,7 @@ void PoolController::DisplayText(std::string_view textContent, int textSize, Col
   SceneObject* canvasObject = _uiCanvasRect.Get();
   RectTransform* canvas = canvasObject != nullptr ? RectTransform::Of(*canvasObject) : nullptr;
   if (camera == nullptr || canvas == nullptr) {
-    LogStream::LogError(
+    Debug::LogError(
         "PoolController.DisplayText: no main camera or interface canvas; the "
         "label is not shown.");
     return;
@@ -274,7 +274,7 @@ void PoolController::DisplayText(std::string_view textContent, int textSize, Col
   if (object == nullptr) return;
   auto* label = object->GetComponent<UITextMiscAnimateAndPool>();
   if (label == nullptr || label->Label() == nullptr || label->LabelRect() == nullptr) {
-    LogStream::LogError(
+    Debug::LogError(
         "PoolController.DisplayText: the Text pool's object is not a floating "
         "label; the label is not shown.");
     return;

@@ -1,6 +1,6 @@
 #include "world/water_movement.hpp"
 
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/scene_object.hpp"
 #include "host/core/time.hpp"
 #include "world/pool_controller.hpp"
@@ -32,7 +32,7 @@ void WaterMovement::PoolWater() {
   WorldController* world = WorldController::Instance;
   PoolController* pools = PoolController::Instance;
   if (world == nullptr || pools == nullptr) {
-    LogStream::LogError(
+    Debug::LogError(
         "WaterMovement.PoolWater: no world or pool controller to lay the next tile.");
     return;
   }
@@ -40,8 +40,8 @@ void WaterMovement::PoolWater() {
   if (next == nullptr) return;  // the pool has logged it
   auto* tile = next->GetComponent<WaterMovement>();
   if (tile == nullptr) {
-    LogStream::LogError("WaterMovement.PoolWater: the WaterBackground pool gave '" + next->Name() +
-                        "', which carries no WaterMovement.");
+    Debug::LogError("WaterMovement.PoolWater: the WaterBackground pool gave '" + next->Name() +
+                    "', which carries no WaterMovement.");
     return;
   }
   next->SetParent(&world->Object());

@@ -2,7 +2,7 @@
 
 #include "host/physics/collider_2d.hpp"
 #include "host/core/engine.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/physics/physics_2d.hpp"
 #include "host/core/scene_object.hpp"
 #include "world/pool_controller.hpp"
@@ -21,17 +21,17 @@ void OceanShredder::Awake() {
 }
 
 void OceanShredder::OnTriggerEnter2D(Collider2D& other) {
-  LogStream::Log("Trigger made");
+  Debug::Log("Trigger made");
   SceneObject& object = other.Object();
   if (object.GetComponent<WaterMovement>() == nullptr) {
-    LogStream::LogWarning("OceanShredder: '" + object.Name() +
-                          "' is no water tile; it is left where it is.");
+    Debug::LogWarning("OceanShredder: '" + object.Name() +
+                      "' is no water tile; it is left where it is.");
     return;
   }
   if (PoolController* pools = PoolController::Instance) {
     pools->ReturnPooledObject(PoolController::PoolType::WaterBackground, object);
   } else {
-    LogStream::LogError("OceanShredder: no pool controller to take the water tile back.");
+    Debug::LogError("OceanShredder: no pool controller to take the water tile back.");
   }
 }
 

@@ -6,7 +6,7 @@
 
 #include "host/animation/animator.hpp"
 #include "host/core/engine.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/random.hpp"
 #include "host/ui/text.hpp"
 #include "host/core/time.hpp"
@@ -41,8 +41,8 @@ constexpr float kZombiePoolHealth = 100.0f;
 PoolController* Pools(std::string_view operation) {
   PoolController* pools = PoolController::Instance;
   if (pools == nullptr) {
-    LogStream::LogError(std::string("WorldController.") + std::string(operation) +
-                        ": there is no pool controller.");
+    Debug::LogError(std::string("WorldController.") + std::string(operation) +
+                    ": there is no pool controller.");
   }
   return pools;
 }
@@ -57,9 +57,9 @@ SceneObject* TakeFromPool(PoolType type, std::string_view operation) {
 template <class T>
 T* Carrying(SceneObject& object, PoolType type, std::string_view what) {
   if (T* component = object.GetComponent<T>()) return component;
-  LogStream::LogError(std::string("WorldController: an object of the ") +
-                      std::string(PoolController::PoolTypeName(type)) + " pool carries no " +
-                      std::string(what) + "; it was put back.");
+  Debug::LogError(std::string("WorldController: an object of the ") +
+                  std::string(PoolController::PoolTypeName(type)) + " pool carries no " +
+                  std::string(what) + "; it was put back.");
   if (PoolController* pools = PoolController::Instance) pools->ReturnPooledObject(type, object);
   return nullptr;
 }
@@ -280,7 +280,7 @@ void WorldController::EnterGameStartAnimation() {
   if (GameController* game = GameController::Instance) {
     game->SetScore(0, 0.0f);
   } else {
-    LogStream::LogError(
+    Debug::LogError(
         "WorldController.StartGame: there is no game controller to reset the score.");
   }
   if (MissionController* missions = MissionController::Instance) {
@@ -338,7 +338,7 @@ void WorldController::ZombieDied() {
   if (GameController* game = GameController::Instance) {
     game->AddScore(1, 0.0f);
   } else {
-    LogStream::LogError(
+    Debug::LogError(
         "WorldController.ZombieDied: there is no game controller to score the kill.");
   }
   if (_levelOfDifficulty >= kTopLevel) {
@@ -376,10 +376,10 @@ void WorldController::SpawnSomeZombies(int numZombiesToSpawn) {
   int count = numZombiesToSpawn;
   const int available = static_cast<int>(_spawnPositions.size());
   if (count > available) {
-    LogStream::LogError("WorldController.SpawnSomeZombies: asked for " + std::to_string(count) +
-                        " zombies but only " + std::to_string(available) +
-                        " spawn points pair with a target; spawning " + std::to_string(available) +
-                        ".");
+    Debug::LogError("WorldController.SpawnSomeZombies: asked for " + std::to_string(count) +
+                    " zombies but only " + std::to_string(available) +
+                    " spawn points pair with a target; spawning " + std::to_string(available) +
+                    ".");
     count = available;
   }
   for (int k = 0; k < count; ++k) {
@@ -455,14 +455,14 @@ void WorldController::SpawnBoat(Vector3 position, float gameTime, int Target_1, 
 void WorldController::RandomWaveNotificationNonsense(bool endless) {
   const auto& messages = endless ? _config.endlessWaveMessages : _config.randomWaveMessages;
   if (messages.empty()) {
-    LogStream::LogError(std::string("WorldController.RandomWaveNotificationNonsense: the ") +
-                        (endless ? "endless" : "random") + " wave message list is empty.");
+    Debug::LogError(std::string("WorldController.RandomWaveNotificationNonsense: the ") +
+                    (endless ? "endless" : "random") + " wave message list is empty.");
     return;
   }
   Text* lower = _config.lowerNotificationText.Get();
   Text* upper = _config.upperNotificationText.Get();
   if (lower == nullptr && upper == nullptr) {
-    LogStream::LogError("WorldController.RandomWaveNotificationNonsense: no notification label.");
+    Debug::LogError("WorldController.RandomWaveNotificationNonsense: no notification label.");
     return;
   }
   const std::string& message =

@@ -6,7 +6,7 @@
 #include "host/animation/animator.hpp"
 #include "host/physics/collider_2d.hpp"
 #include "host/core/engine.hpp"
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/core/random.hpp"
 #include "host/core/scene_object.hpp"
 #include "host/core/time.hpp"
@@ -38,16 +38,16 @@ const Animator::Key kIdleTrigger{"idle"};
 void Zombie::Awake() {
   _anims = ComponentHandle<Animator>(Object().GetComponentInChildren<Animator>(true));
   if (!_anims) {
-    LogStream::LogWarning("Zombie '" + Object().Name() +
-                          "' has no animator; its death animation cannot send it back.");
+    Debug::LogWarning("Zombie '" + Object().Name() +
+                      "' has no animator; its death animation cannot send it back.");
   }
   Attack* attack = Object().GetComponentInChildren<Attack>(true);
   _attack = ComponentHandle<Attack>(attack);
   if (attack != nullptr) {
     _weaponTrigger = ComponentHandle<Collider2D>(attack->Object().GetComponent<Collider2D>());
   } else {
-    LogStream::LogWarning("Zombie '" + Object().Name() +
-                          "' has no weapon hit-box; it cannot strike.");
+    Debug::LogWarning("Zombie '" + Object().Name() +
+                      "' has no weapon hit-box; it cannot strike.");
   }
   WeaponWindowClose();
   _currentZombieState = ZombieState::LeaveShip;
@@ -138,7 +138,7 @@ void Zombie::PoolZombie() {
   if (world != nullptr) {
     world->ZombieDied();
   } else {
-    LogStream::LogError("Zombie.PoolZombie: there is no world to count the kill.");
+    Debug::LogError("Zombie.PoolZombie: there is no world to count the kill.");
   }
 }
 
@@ -254,8 +254,8 @@ void Zombie::ReturnToPool() {
   if (PoolController* pools = PoolController::Instance) {
     pools->ReturnPooledObject(PoolController::PoolType::Zombie, Object());
   } else {
-    LogStream::LogError("Zombie: there is no pool controller to take '" + Object().Name() +
-                        "' back.");
+    Debug::LogError("Zombie: there is no pool controller to take '" + Object().Name() +
+                    "' back.");
   }
 }
 
