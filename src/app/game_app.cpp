@@ -45,6 +45,8 @@
 #include "platform/sdl/sdl_host.hpp"
 #include "platform/sdl/sdl_picture_decoder.hpp"
 #include "platform/sdl/sdl_vibrator.hpp"
+#include "progression/game_controller.hpp"
+#include "scenes/debug_object.hpp"
 #include "scenes/engine_systems.hpp"
 #include "scenes/scene_registry.hpp"
 #include "util/settings.hpp"
@@ -66,7 +68,9 @@ struct CommonServices {
 };
 
 void OpenFirstScene(Engine& engine, const PlatformServices& services) {
-  RegisterScenes(engine, services);
+  const SceneOptions scenes{
+      .diagnostics = CarriesDiagnostics(GameController::CompiledBuildType(), false, false)};
+  RegisterScenes(engine, services, scenes);
   if (engine.Scenes().HasScene(kFirstSceneName)) {
     engine.Scenes().LoadScene(kFirstSceneName);
   } else {

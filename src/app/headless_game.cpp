@@ -22,6 +22,8 @@
 #include "platform/headless/scripted_http_client.hpp"
 #include "platform/headless/silent_audio_backend.hpp"
 #include "platform/posix/openssl_crypto.hpp"
+#include "progression/game_controller.hpp"
+#include "scenes/debug_object.hpp"
 #include "scenes/engine_systems.hpp"
 #include "scenes/scene_registry.hpp"
 #include "util/date_time.hpp"
@@ -107,7 +109,12 @@ Status HeadlessGame::Start() {
   p.engine->PushInput(InputEvent::App({.kind = AppEventKind::Resize,
                                        .width = p.options.windowWidth,
                                        .height = p.options.windowHeight}));
-  RegisterScenes(*p.engine, p.services);
+  const GameController::BuildType build = GameController::CompiledBuildType();
+  if (p.options.debugOverlays && !CarriesDiagnostics(build, true, true)) {
+    LogStream::LogWarning("--debug-overlays: a release build carries no diagnostics; ignored.");
+  }
+  const SceneOptions scenes{.diagnostics = CarriesDiagnostics(build, true, p.options.debugOverlays)};
+  RegisterScenes(*p.engine, p.services, scenes);
   if (p.engine->Scenes().HasScene(kFirstSceneName)) {
     p.engine->Scenes().LoadScene(kFirstSceneName);
   } else {

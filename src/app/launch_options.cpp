@@ -62,6 +62,8 @@ Result<LaunchOptions> ParseLaunchOptions(std::span<const std::string> args) {
       o.printSettings = true;
     } else if (arg == "--bot") {
       o.bot = true;
+    } else if (arg == "--debug-overlays") {
+      o.debugOverlays = true;
     } else if (arg == "--frames" || arg == "--dt" || arg == "--seed" || arg == "--data-dir" ||
                arg == "--settings" || arg == "--set" || arg == "--assets" ||
                arg == "--screenshot" || arg == "--window" || arg == "--script" ||
@@ -136,6 +138,8 @@ std::string LaunchUsage() {
          "  --trace FILE          write a JSON Lines trace of every frame and event\n"
          "  --trace-every K       a frame line every K frames (default 1; events always)\n"
          "  --bot                 the autoplayer plays (for soaks and balancing)\n"
+         "  --debug-overlays      headless: keep the log file Debug.dat, as a debug or QA\n"
+         "                        build's window does (never in a release build)\n"
          "  --screenshot FILE     save frame N as PNG (software renderer), then exit\n"
          "  --window WxH          window size (default 960x640; headless: the screen size)\n"
          "  --fullscreen          start in fullscreen (F11 toggles)\n"

@@ -32,6 +32,7 @@ struct LaunchOptions {
   std::string trace;           // JSON Lines trace written here (README "Testing port")
   int traceEvery = 1;          // a frame line every K frames (event lines are always written)
   bool bot = false;            // the autoplayer steers, fights and plays again
+  bool debugOverlays = false;  // headless: the diagnostics of a debug build's window
 
   std::string screenshot;      // PNG written after `frames` frames
   bool software = false;       // the software renderer in the window
