@@ -4,13 +4,13 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <sstream>
 
 #include "util/color_extension.hpp"
 #include "util/json.hpp"
+#include "util/text_file.hpp"
 
 namespace hs {
 
@@ -360,16 +360,7 @@ Result<AudioAsset> AssetCatalogue::ParseAudio(std::string_view text, std::string
 namespace {
 
 Result<std::string> ReadDesignerFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Error{path + ": cannot be opened"};
-  std::string text;
-  char buffer[4096];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxDesignerFileBytes) return Error{path + ": larger than 4 MiB"};
-  }
-  if (in.bad()) return Error{path + ": read error"};
-  return text;
+  return ReadTextFile(path, kMaxDesignerFileBytes);
 }
 
 }  // namespace

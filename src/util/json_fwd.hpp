@@ -4,6 +4,7 @@
 // in its shortest round-trip form ("0.75", "0.1") rather than as the nearest double.
 // Include "util/json.hpp" (the full library) only in the .cpp files that build or read values.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,8 +24,20 @@ using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::strin
 std::string JsonToPrettyText(const Json& value);
 // Compact one-line form (for JSON Lines).
 std::string JsonToText(const Json& value);
-// Parses a whole text; an error with the parser's message (position included) for anything that is
-// not exactly one JSON value.
-Result<Json> JsonFromText(std::string_view text);
+// Where a parse stopped, for callers that mend and try again.
+struct JsonTextError {
+  std::size_t offset = 0;       // bytes of the text read when the parser stopped
+  std::size_t tokenBytes = 0;   // the token it stopped on ends at `offset`
+  bool numberOverflow = false;  // that token is a number too large for its type
+};
+
+// Parses a whole text; for anything that is not exactly one JSON value, an error of the form
+// "line 3, column 14: <what is wrong> (after \"<at most 32 bytes before it, escaped>\")": short
+// whatever the text holds, so it can go into a log line as it is.
+Result<Json> JsonFromText(std::string_view text, JsonTextError* where = nullptr);
+
+// At most `maxBytes` of `text` with quotes, backslashes, control and non-ASCII bytes escaped, and
+// "..." when cut: a piece of outside text fit for a one-line message.
+std::string EscapedExcerpt(std::string_view text, std::size_t maxBytes);
 
 }  // namespace hs

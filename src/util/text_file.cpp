@@ -1,23 +1,83 @@
 #include "util/text_file.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace hs {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+std::string Reason(int code) { return std::system_category().message(code); }
+
+// Reads to the end or to one byte past the cap, whichever comes first.
+Result<std::string> ReadCapped(std::FILE* stream, std::string_view name, std::size_t maxBytes,
+                               bool regularFile) {
+  std::string text;
+  char chunk[kChunkBytes];
+  for (;;) {
+    const std::size_t room = maxBytes - text.size() + 1;  // one past the cap tells "too long"
+    const std::size_t n = std::fread(chunk, 1, room < sizeof chunk ? room : sizeof chunk, stream);
+    text.append(chunk, n);
+    if (text.size() > maxBytes) {
+      const std::string cap = ByteCountText(maxBytes);
+      if (regularFile) return Error{std::string(name) + " is larger than " + cap, EFBIG};
+      return Error{std::string(name) + " gave more than " + cap +
+                       " without ending (a device or an endless stream?)",
+                   EFBIG};
+    }
+    if (n == 0 || std::feof(stream) != 0) break;
+  }
+  if (std::ferror(stream) != 0) {
+    const int code = errno;
+    if (code == EISDIR) return Error{std::string(name) + " is a folder, not a file", EISDIR};
+    return Error{"cannot read " + std::string(name) + ": " + Reason(code), code};
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string ByteCountText(std::size_t bytes) {
+  if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
 
 Result<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return Error{"cannot read " + path};
-  const std::streamoff size = in.tellg();
-  if (size < 0) return Error{"cannot read " + path};
-  if (static_cast<std::size_t>(size) > maxBytes) {
-    return Error{path + " is larger than " + std::to_string(maxBytes >> 20) + " MB"};
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) {
+    return Error{"cannot read " + path + ": it does not exist", ENOENT};
   }
-  in.seekg(0);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return Error{"cannot read " + path};
-  return text.str();
+  if (status.type() == fs::file_type::directory) {
+    return Error{path + " is a folder, not a file", EISDIR};
+  }
+  const bool regular = status.type() == fs::file_type::regular;
+  if (regular) {
+    // A cheap early answer for a huge file; the read below still stops at the cap.
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > maxBytes) {
+      return Error{path + " is larger than " + ByteCountText(maxBytes), EFBIG};
+    }
+  }
+  errno = 0;
+  std::FILE* stream = std::fopen(path.c_str(), "rb");
+  if (stream == nullptr) {
+    const int code = errno;
+    return Error{"cannot read " + path + ": " + Reason(code), code};
+  }
+  Result<std::string> text = ReadCapped(stream, path, maxBytes, regular);
+  std::fclose(stream);
+  return text;
+}
+
+Result<std::string> ReadTextStream(std::FILE* stream, std::string_view name, std::size_t maxBytes) {
+  return ReadCapped(stream, name, maxBytes, false);
 }
 
 }  // namespace hs

@@ -56,6 +56,9 @@ TEST(HeadlessRun, BadScriptsAndOptionsStopWithExitCodeTwoAndOneLine) {
       {"{\"frame\": 3, \"click\": \"Canvas/NoSuchScreen/Button\"}\n", {},
        "script line 1 (frame 3): click \"Canvas/NoSuchScreen/Button\": not found"},
       {"", {"--script", "/nonexistent/script.jsonl"}, "cannot read /nonexistent/script.jsonl"},
+      {"", {"--script", "/dev/zero"}, "/dev/zero gave more than 64 MiB without ending"},
+      {"", {"--settings", "/dev/urandom"}, "/dev/urandom gave more than 64 MiB without ending"},
+      {"", {"--settings", "/"}, "/ is a folder, not a file"},
       {"", {"--trace-every", "-2"}, "--trace-every"},
       {"", {"--frames", "many"}, "--frames"},
   };

@@ -136,7 +136,7 @@ TEST(AssetCatalogue, DesignerMistakesAreNamedWithFileAndEntry) {
 TEST(AssetCatalogue, AMissingFolderIsOneClearError) {
   const auto loaded = AssetCatalogue::LoadFolder("/nonexistent/data");
   ASSERT_FALSE(loaded);
-  EXPECT_NE(loaded.Message().find("/nonexistent/data/missions.json: cannot be opened"),
+  EXPECT_NE(loaded.Message().find("cannot read /nonexistent/data/missions.json: it does not exist"),
             std::string::npos);
   EXPECT_NE(loaded.Message().find("audio.json"), std::string::npos);
 }

@@ -44,6 +44,22 @@ query="12345|harbour siege|192.168.1.7|Pixel 7|0f8fad5b-d9cb-469f-a165-708677289
 round=$(printf '%s\n' "$query" | "$tool" encrypt $files | "$tool" decrypt $files)
 check "encrypt then decrypt through pipes" "$query" "$round"
 # shellcheck disable=SC2086
+# The plain bytes come out exactly: a NUL inside them does not end the text.
+# shellcheck disable=SC2086
+printf 'a\000b\001c' | "$tool" encrypt $files > "$work/nul.b64"
+# shellcheck disable=SC2086
+"$tool" decrypt $files "$(cat "$work/nul.b64")" > "$work/nul.plain"
+check "decrypt writes the bytes after a NUL" "a \\0 b 001 c" "$(od -An -c "$work/nul.plain" | tr -s ' ' | sed 's/^ //;s/ $//')"
+if command -v script >/dev/null 2>&1; then
+  # shellcheck disable=SC2086
+  shown=$(script -qec "\"$tool\" decrypt $files $(cat "$work/nul.b64")" /dev/null 2>&1)
+  case "$shown" in *"control bytes"*) check "control bytes are not printed to a terminal" refused refused ;;
+                   *) check "control bytes are not printed to a terminal" refused "printed: $shown" ;; esac
+  # shellcheck disable=SC2086
+  shown=$(script -qec "\"$tool\" decrypt --raw $files $(cat "$work/nul.b64")" /dev/null 2>&1)
+  case "$shown" in *"control bytes"*) check "--raw prints them anyway" printed refused ;;
+                   *) check "--raw prints them anyway" printed printed ;; esac
+fi
 check "decrypt refuses text that is not Base64" 1 "$(status_of "$tool" decrypt $files 'not base64!')"
 
 check "url-escape of Base64" "jWnJ3R7%2fA0hYm2SSEd8LesSI%2bCPu0FEmPemCtz7tA8E%3d" \
@@ -79,6 +95,13 @@ check "a short key is refused" 2 "$(status_of "$tool" encrypt --key-file "$work/
 message=$("$tool" encrypt --key-file "$work/short" --iv-file "$work/iv" x 2>&1)
 case "$message" in *s3cr3t*) check "the key never appears in messages" "hidden" "shown" ;;
                    *) check "the key never appears in messages" "hidden" "hidden" ;; esac
+check "save-check of an endless device stops at its cap" 2 "$(status_of sh -c "\"$tool\" save-check < /dev/zero")"
+message=$("$tool" save-check < /dev/zero 2>&1)
+case "$message" in *"without ending"*) check "an endless stream is named as such" yes yes ;;
+                   *) check "an endless stream is named as such" yes "$message" ;; esac
+message=$("$tool" save-check "$work" 2>&1)
+case "$message" in *"is a folder"*) check "a folder is named as such" yes yes ;;
+                   *) check "a folder is named as such" yes "$message" ;; esac
 check "save-check of a missing file" 2 "$(status_of "$tool" save-check "$work/missing")"
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }

@@ -69,3 +69,26 @@ TEST(JsonText, ANumberBeyondSinglePrecisionIsAnErrorNotAThrow) {
 }
 
 }  // namespace hs
+
+namespace hs {
+namespace {
+
+TEST(JsonFromText, ErrorsNameTheLineAndColumnWithAShortEscapedExcerpt) {
+  // A 900 KB string that breaks on line 2: the message must not quote it.
+  const std::string text = "{\n  \"Version\": \"" + std::string(900000, 'a') + "\x01\"}";
+  JsonTextError where;
+  const Result<Json> parsed = JsonFromText(text, &where);
+  ASSERT_FALSE(parsed);
+  EXPECT_LT(parsed.Message().size(), 300u) << parsed.Message().substr(0, 400);
+  EXPECT_TRUE(parsed.Message().starts_with("line 2, column 900016: ")) << parsed.Message();
+  EXPECT_NE(parsed.Message().find("aaaa\\x01\")"), std::string::npos) << parsed.Message();
+  EXPECT_FALSE(where.numberOverflow);
+
+  const std::string overflow = "{\"a\": [1,\n -1e39]}";
+  ASSERT_FALSE(JsonFromText(overflow, &where));
+  EXPECT_TRUE(where.numberOverflow);
+  EXPECT_EQ(overflow.substr(where.offset - where.tokenBytes, where.tokenBytes), "-1e39");
+}
+
+}  // namespace
+}  // namespace hs

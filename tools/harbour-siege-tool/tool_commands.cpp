@@ -1,14 +1,12 @@
 #include "tool_commands.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 
 #include "marketing/query_cipher.hpp"
 #include "platform/posix/openssl_crypto.hpp"
@@ -16,6 +14,7 @@
 #include "util/json.hpp"
 #include "util/number_text.hpp"
 #include "util/string_extension.hpp"
+#include "util/text_file.hpp"
 #include "util/url_escape.hpp"
 
 namespace hs::tool {
@@ -36,32 +35,28 @@ std::string WithoutFinalLineBreak(std::string text) {
   return text;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text;
-  char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxInputBytes) return std::nullopt;
-  }
-  return text;
-}
+// Files and standard input alike stop at kMaxInputBytes while reading (a device without end
+// included); the message says which case it was.
+Result<std::string> ReadFile(const std::string& path) { return ReadTextFile(path, kMaxInputBytes); }
 
-std::string ReadStandardInput() {
-  return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+Result<std::string> ReadStandardInput() {
+  return ReadTextStream(stdin, "standard input", kMaxInputBytes);
 }
 
 // The one text argument, or standard input (without its final line break) when there is none.
-std::optional<std::string> TextArgument(const Arguments& rest) {
-  if (rest.size() > 1) return std::nullopt;
+// An error says why there is no text.
+Result<std::string> TextArgument(const Arguments& rest) {
+  if (rest.size() > 1) return Error{"give one text (quote it) or none to read standard input"};
   if (rest.size() == 1) return rest[0];
-  return WithoutFinalLineBreak(ReadStandardInput());
+  Result<std::string> input = ReadStandardInput();
+  if (!input) return input;
+  return WithoutFinalLineBreak(std::move(input).Value());
 }
 
 struct CipherOptions {
   std::string keyFile;
   std::string ivFile;
+  bool raw = false;  // decrypt: print control bytes to a terminal too
   Arguments rest;
 };
 
@@ -75,6 +70,8 @@ std::optional<CipherOptions> ParseCipherOptions(const Arguments& args, std::stri
         return std::nullopt;
       }
       (arg == "--key-file" ? options.keyFile : options.ivFile) = args[++i];
+    } else if (arg == "--raw") {
+      options.raw = true;
     } else if (arg.rfind("--key", 0) == 0 || arg.rfind("--iv", 0) == 0) {
       // A key on the command line ends up in shell histories and process lists.
       error =
@@ -108,13 +105,13 @@ void WarnIfReadableByOthers(const std::string& path) {
 std::optional<std::string> Secret(const std::string& file, const char* variable, const char* what,
                                   std::string& error) {
   if (!file.empty()) {
-    const std::optional<std::string> text = ReadFile(file);
+    Result<std::string> text = ReadFile(file);
     if (!text) {
-      error = "cannot read the " + std::string(what) + " file " + file;
+      error = "the " + std::string(what) + " file: " + text.Message();
       return std::nullopt;
     }
     WarnIfReadableByOthers(file);
-    return WithoutFinalLineBreak(*text);
+    return WithoutFinalLineBreak(std::move(text).Value());
   }
   const char* value = std::getenv(variable);
   if (value == nullptr || *value == '\0') {
@@ -146,6 +143,33 @@ std::optional<QueryCipher> LoadCipher(const Crypto& crypto, const CipherOptions&
   return std::move(cipher).Value();
 }
 
+// A byte that makes a terminal do something rather than show a character (tab and line break
+// are harmless and allowed).
+bool IsControlByte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b < 0x20 && b != '\t' && b != '\n') || b == 0x7F;
+}
+
+// The plain bytes exactly as they are, NUL bytes included. On a terminal, control bytes are
+// refused unless `raw`, so decrypted text cannot drive the terminal; there a line break is
+// added at the end for the prompt's sake.
+int WritePlain(const std::string& plain, bool raw) {
+  const bool terminal = ::isatty(STDOUT_FILENO) == 1;
+  if (terminal && !raw && std::any_of(plain.begin(), plain.end(), IsControlByte)) {
+    std::fprintf(stderr,
+                 "harbour-siege-tool: the plain text holds control bytes, so it is not printed "
+                 "to a terminal; redirect it to a file or pass --raw\n");
+    return ExitFailed;
+  }
+  const bool written = std::fwrite(plain.data(), 1, plain.size(), stdout) == plain.size() &&
+                       (!terminal || std::fputc('\n', stdout) != EOF) && std::fflush(stdout) == 0;
+  if (!written) {
+    std::fprintf(stderr, "harbour-siege-tool: cannot write the plain text\n");
+    return ExitFailed;
+  }
+  return ExitOk;
+}
+
 int RunCipher(const Arguments& args, bool encrypt) {
   std::string error;
   const std::optional<CipherOptions> options = ParseCipherOptions(args, error);
@@ -155,18 +179,19 @@ int RunCipher(const Arguments& args, bool encrypt) {
   const OpenSslCrypto crypto;
   const std::optional<QueryCipher> cipher = LoadCipher(crypto, *options);
   if (!cipher) return ExitUsage;
-  const std::optional<std::string> text = TextArgument(options->rest);
+  const Result<std::string> text = TextArgument(options->rest);
+  if (!text) return UsageError(text.Message());
   if (encrypt) {
-    std::printf("%s\n", cipher->Encrypt(*text).c_str());
+    if (options->raw) return UsageError("--raw goes with decrypt only");
+    std::printf("%s\n", cipher->Encrypt(text.Value()).c_str());
     return ExitOk;
   }
-  const Result<std::string> plain = cipher->Decrypt(*text);
+  const Result<std::string> plain = cipher->Decrypt(text.Value());
   if (!plain) {
     std::fprintf(stderr, "harbour-siege-tool: cannot decrypt: %s\n", plain.Message().c_str());
     return ExitFailed;
   }
-  std::printf("%s\n", plain.Value().c_str());
-  return ExitOk;
+  return WritePlain(plain.Value(), options->raw);
 }
 
 }  // namespace
@@ -180,25 +205,18 @@ int Decrypt(const Arguments& args) {
 }
 
 int UrlEscapeCommand(const Arguments& args) {
-  const std::optional<std::string> text = TextArgument(args);
-  if (!text)
-    return UsageError("url-escape takes one text (quote it) or none to read standard input");
-  std::printf("%s\n", UrlEscape(*text).c_str());
+  const Result<std::string> text = TextArgument(args);
+  if (!text) return UsageError("url-escape: " + text.Message());
+  std::printf("%s\n", UrlEscape(text.Value()).c_str());
   return ExitOk;
 }
 
 int SaveCheck(const Arguments& args) {
   if (args.size() > 1)
     return UsageError("save-check takes one file name (or none to read standard input)");
-  std::string text;
-  if (args.empty()) {
-    text = ReadStandardInput();
-  } else {
-    const std::optional<std::string> file = ReadFile(args[0]);
-    if (!file)
-      return UsageError("cannot read " + args[0] + " (missing, unreadable or over 16 MiB)");
-    text = *file;
-  }
+  Result<std::string> read = args.empty() ? ReadStandardInput() : ReadFile(args[0]);
+  if (!read) return UsageError(read.Message());
+  const std::string& text = read.Value();
   // The digest covers the text up to and including the last occurrence of the key's name.
   const OpenSslCrypto crypto;
   const std::string computed =
@@ -226,8 +244,9 @@ int SaveCheck(const Arguments& args) {
 }
 
 int Ticks(const Arguments& args) {
-  const std::optional<std::string> text = TextArgument(args);
-  if (!text) return UsageError("ticks takes one text (quote it) or none to read standard input");
+  const Result<std::string> read = TextArgument(args);
+  if (!read) return UsageError("ticks: " + read.Message());
+  const std::string* text = &read.Value();
   if (const std::optional<std::int64_t> ticks = NumberText::ParseInt64(*text)) {
     const std::optional<DateTime> date = DateTime::FromTicks(*ticks);
     if (!date)
@@ -253,8 +272,9 @@ void PrintUsage(bool toError) {
       "  encrypt [--key-file FILE] [--iv-file FILE] [TEXT]\n"
       "      the house-ad query cipher (Rijndael, 256-bit block and key, CBC, zero padding) as "
       "Base64\n"
-      "  decrypt [--key-file FILE] [--iv-file FILE] [BASE64]\n"
-      "      the reverse; the padding is removed\n"
+      "  decrypt [--key-file FILE] [--iv-file FILE] [--raw] [BASE64]\n"
+      "      the reverse: the plain bytes exactly, only the zero padding at the end removed;\n"
+      "      control bytes are not printed to a terminal unless --raw\n"
       "      The key (32 characters) and the IV (Base64 of 32 bytes) come from the files, else "
       "from\n"
       "      HARBOUR_AES_KEY and HARBOUR_AES_IV_BASE64; never from the command line.\n"

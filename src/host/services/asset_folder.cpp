@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#include "util/text_file.hpp"
 
 namespace hs {
 
@@ -28,16 +29,13 @@ AssetFolderRead ReadAssetFolder(const std::string& folder,
   std::sort(paths.begin(), paths.end());
   for (const fs::path& path : paths) {
     const std::string name = path.filename().string();
-    const std::uintmax_t size = fs::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
-    if (ec || size > maxBytes || !in) {
-      result.errors.push_back(name + ": cannot read the file (missing, unreadable or too large)");
+    Result<std::string> text = ReadTextFile(path.string(), static_cast<std::size_t>(maxBytes));
+    if (!text) {
+      result.errors.push_back(name + ": " + text.Message());
       continue;
     }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    result.files.push_back({name, path.stem().string(), path.extension().string(), std::move(text)});
+    result.files.push_back(
+        {name, path.stem().string(), path.extension().string(), std::move(text).Value()});
   }
   return result;
 }

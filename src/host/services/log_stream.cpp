@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace hs {
@@ -33,8 +34,35 @@ int LogStream::ListenerCount() const {
                           std::count_if(_pending.begin(), _pending.end(), live));
 }
 
+namespace {
+
+constexpr std::size_t kNoteRoom = 40;  // " [... 18446744073709551615 more bytes]" fits
+
+// `text` cut, without splitting a UTF-8 sequence, so that it and a note of the rest fit in
+// `maxBytes`.
+std::string Shortened(std::string_view text, std::size_t maxBytes) {
+  std::size_t keep = maxBytes - kNoteRoom;
+  while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+  std::string out(text.substr(0, keep));
+  out += " [... ";
+  out += std::to_string(text.size() - keep);
+  out += " more bytes]";
+  return out;
+}
+
+}  // namespace
+
 void LogStream::Emit(LogKind kind, std::string_view text, std::string_view stack) {
   if (_depth >= kMaxNesting) return;
+  if (text.size() > kMaxTextBytes || stack.size() > kMaxTextBytes) {
+    // Rare by design: only a message quoting outside text gets here, so the copy is fine.
+    const std::string shortText =
+        text.size() > kMaxTextBytes ? Shortened(text, kMaxTextBytes) : std::string(text);
+    const std::string shortStack =
+        stack.size() > kMaxTextBytes ? Shortened(stack, kMaxTextBytes) : std::string(stack);
+    Emit(kind, shortText, shortStack);
+    return;
+  }
   if (ListenerCount() == 0) {
     if (kind != LogKind::Log) {
       static constexpr const char* kNames[] = {"Log", "Warning", "Error", "Exception"};

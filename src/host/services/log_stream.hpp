@@ -7,8 +7,11 @@
 // is delivered at once, nested up to kMaxNesting deep, deeper ones are dropped), subscribe (the
 // new listener hears the next message) or unsubscribe (takes effect at once). With no listener
 // at all, warnings, errors and exceptions go to stderr so that nothing is lost silently.
-// Message views are valid only during the call; listeners copy what they keep.
+// Message views are valid only during the call; listeners copy what they keep. A text longer
+// than kMaxTextBytes reaches listeners cut to that length (at a character boundary) with a note
+// of how much was left out, so no file content or outside text can make a log line huge.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -29,6 +32,7 @@ class LogStream {
   using Listener = std::function<void(const LogMessage&)>;
   using SubscriptionId = std::uint32_t;  // 0 is never issued
   static constexpr int kMaxNesting = 4;
+  static constexpr std::size_t kMaxTextBytes = 480;
 
   // The process-wide stream.
   static LogStream& Shared();

@@ -55,3 +55,22 @@ TEST(LogStream, AListenerThatAlwaysLogsCannotRecurseForever) {
 }
 
 }  // namespace hs
+
+namespace hs {
+namespace {
+
+TEST(LogStream, AHugeTextReachesListenersCutShortWithANote) {
+  LogStream stream;
+  std::string heard;
+  stream.Subscribe([&](const LogMessage& m) { heard = std::string(m.text); });
+  const std::string huge = "quoted: " + std::string(900000, 'q');
+  stream.Emit(LogKind::Warning, huge);
+  EXPECT_LE(heard.size(), LogStream::kMaxTextBytes);
+  EXPECT_TRUE(heard.starts_with("quoted: qqq"));
+  const std::size_t kept = heard.find(" [... ");
+  ASSERT_NE(kept, std::string::npos) << heard;
+  EXPECT_EQ(heard.substr(kept), " [... " + std::to_string(huge.size() - kept) + " more bytes]");
+}
+
+}  // namespace
+}  // namespace hs
