@@ -11,10 +11,10 @@
 #include "host/services/log_stream.hpp"
 #include "host/core/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
-#include "platform/headless/silent_audio_backend.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "progression/asset_controller.hpp"
 #include "progression/save_game_controller.hpp"
+#include "support/recording_audio_backend.hpp"
 #include "util/settings.hpp"
 
 namespace hs::test {
@@ -22,24 +22,6 @@ namespace {
 
 using Music = AudioController::BackgroundMusicType;
 using Effect = AudioController::SoundEffectType;
-
-// The silent backend, counting the voices started.
-class CountingBackend final : public IAudioBackend {
- public:
-  void LoadClip(AudioClipId id, const AudioClip& clip) override { silent.LoadClip(id, clip); }
-  VoiceId Start(AudioClipId id, const VoiceParams& params) override {
-    ++started;
-    return silent.Start(id, params);
-  }
-  void Update(VoiceId voice, const VoiceParams& params) override { silent.Update(voice, params); }
-  void Stop(VoiceId voice) override { silent.Stop(voice); }
-  bool IsPlaying(VoiceId voice) const override { return silent.IsPlaying(voice); }
-  void SetPaused(bool paused) override { silent.SetPaused(paused); }
-  void Advance(float realSeconds) override { silent.Advance(realSeconds); }
-
-  SilentAudioBackend silent;
-  int started = 0;
-};
 
 AudioClip Tone(const char* name, float seconds) {
   AudioClip clip;
@@ -55,7 +37,7 @@ class AudioControllerTest : public ::testing::Test {
  protected:
   static constexpr float kStep = 1.0f / 60.0f;
 
-  CountingBackend backend;
+  testing::RecordingAudioBackend backend;
   Audio audio{backend};
   MemoryStorage storage;
   OpenSslCrypto crypto;
@@ -98,9 +80,9 @@ class AudioControllerTest : public ::testing::Test {
 
 TEST_F(AudioControllerTest, ElevenEffectsInOneFramePlayTen) {
   AudioController& controller = MakeController();
-  const int before = backend.started;
+  const int before = backend.StartedCount();
   for (int i = 0; i < 11; ++i) controller.PlaySoundEffect(Effect::ButtonClick);
-  EXPECT_EQ(backend.started - before, 10);
+  EXPECT_EQ(backend.StartedCount() - before, 10);
   EXPECT_EQ(controller.SoundEffectSourceCount(), AudioController::kMaxSoundEffectSources);
   for (int i = 0; i < controller.SoundEffectSourceCount(); ++i) {
     EXPECT_TRUE(controller.SoundEffectSource(i)->IsPlaying()) << i;
@@ -109,18 +91,18 @@ TEST_F(AudioControllerTest, ElevenEffectsInOneFramePlayTen) {
 
   Silence();
   controller.PlaySoundEffect(Effect::ButtonClick);
-  EXPECT_EQ(backend.started - before, 11) << "idle sources are reused";
+  EXPECT_EQ(backend.StartedCount() - before, 11) << "idle sources are reused";
   EXPECT_EQ(controller.SoundEffectSourceCount(), AudioController::kMaxSoundEffectSources);
 }
 
 TEST_F(AudioControllerTest, EffectsRightAfterASceneLoadAreDropped) {
   AudioController& controller = engine.CreateObject("Audio").AddComponent<AudioController>(audio);
   controller.PlaySoundEffect(Effect::ButtonClick);
-  EXPECT_EQ(backend.started, 0);
+  EXPECT_EQ(backend.StartedCount(), 0);
   runner.Step();  // the playlist starts a track here
-  const int before = backend.started;
+  const int before = backend.StartedCount();
   controller.PlaySoundEffect(Effect::ButtonClick);
-  EXPECT_EQ(backend.started - before, 1);
+  EXPECT_EQ(backend.StartedCount() - before, 1);
 }
 
 TEST_F(AudioControllerTest, PitchStaysInTheEntrysRange) {
@@ -223,11 +205,11 @@ TEST_F(AudioControllerTest, ClipNamesAreResolvedAndAMissingOneStaysSilentWithAWa
   LogStream::Shared().Unsubscribe(id);
   EXPECT_EQ(warnings, std::vector<std::string>{
                           "AudioController: no sound clip named 'Nope'; it stays silent."});
-  const int before = backend.started;
+  const int before = backend.StartedCount();
   controller.PlaySoundEffect(Effect::ButtonClick);
-  EXPECT_EQ(backend.started, before);
+  EXPECT_EQ(backend.StartedCount(), before);
   controller.PlaySoundEffect(Effect::ZombieHit);
-  EXPECT_EQ(backend.started, before + 1);
+  EXPECT_EQ(backend.StartedCount(), before + 1);
 }
 
 TEST(AudioControllerSettings, SceneValuesComeFromTheSettings) {

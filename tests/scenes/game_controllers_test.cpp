@@ -17,11 +17,9 @@
 #include "host/services/app_info.hpp"
 #include "host/audio/audio.hpp"
 #include "host/services/log_stream.hpp"
-#include "host/render/pixel_art.hpp"
 #include "host/services/platform_services.hpp"
 #include "host/services/sprite.hpp"
 #include "host/core/headless_runner.hpp"
-#include "platform/headless/silent_audio_backend.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "platform/posix/posix_storage.hpp"
 #include "progression/asset_catalogue.hpp"
@@ -33,6 +31,8 @@
 #include "screens/ui_game.hpp"
 #include "scenes/engine_systems.hpp"
 #include "scenes/scene_registry.hpp"
+#include "support/recording_audio_backend.hpp"
+#include "support/shipped_sprites.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/ui_controller.hpp"
 #include "util/settings.hpp"
@@ -59,26 +59,6 @@ AudioClip Clip(const std::string& name, float seconds) {
                       0.0f);
   return clip;
 }
-
-// The silent backend, remembering every clip it was asked to start.
-class RecordingBackend final : public IAudioBackend {
- public:
-  void LoadClip(AudioClipId id, const AudioClip& clip) override { _silent.LoadClip(id, clip); }
-  VoiceId Start(AudioClipId id, const VoiceParams& params) override {
-    started.push_back(id);
-    return _silent.Start(id, params);
-  }
-  void Update(VoiceId voice, const VoiceParams& params) override { _silent.Update(voice, params); }
-  void Stop(VoiceId voice) override { _silent.Stop(voice); }
-  bool IsPlaying(VoiceId voice) const override { return _silent.IsPlaying(voice); }
-  void SetPaused(bool paused) override { _silent.SetPaused(paused); }
-  void Advance(float realSeconds) override { _silent.Advance(realSeconds); }
-
-  std::vector<AudioClipId> started;
-
- private:
-  SilentAudioBackend _silent;
-};
 
 // One game process over a data folder that outlives it: the app's services, short silent clips
 // under the names of the shipped audio table, and the scenes as the app registers them.
@@ -117,7 +97,7 @@ class GameProcess {
   // How often the clip of that name was started so far.
   int TimesStarted(std::string_view clip) const {
     const AudioClipId id = _audio.FindClip(clip);
-    return static_cast<int>(std::count(_backend.started.begin(), _backend.started.end(), id));
+    return _backend.StartedCount(id);
   }
   template <class T>
   int Count() {
@@ -140,7 +120,7 @@ class GameProcess {
 
   PosixStorage _storage;
   OpenSslCrypto _crypto;
-  RecordingBackend _backend;
+  testing::RecordingAudioBackend _backend;
   Audio _audio;
   Settings _settings;
   AppInfo _appInfo;
@@ -150,12 +130,8 @@ class GameProcess {
 
 class GameControllersTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    // The world half of the scene draws the shipped art; load it once per test process.
-    if (SpriteLibrary::Shared().Find("logo_badge") == kNoSprite) {
-      PixelArt::LoadFolder(std::string(HS_SOURCE_DIR) + "/assets/sprites", SpriteLibrary::Shared());
-    }
-  }
+  // The world half of the scene draws the shipped art.
+  static void SetUpTestSuite() { testing::LoadShippedSprites(); }
   void SetUp() override {
     ASSERT_FALSE(folder.Path().empty());
     _logId = LogStream::Shared().Subscribe([this](const LogMessage& m) {

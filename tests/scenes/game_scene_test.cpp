@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/services/app_info.hpp"
-#include "host/audio/audio.hpp"
 #include "host/ui/button.hpp"
 #include "host/render/camera.hpp"
 #include "player/character_rig.hpp"
@@ -16,23 +13,15 @@
 #include "host/core/engine_fixture.hpp"
 #include "host/ui/image.hpp"
 #include "host/services/input_events.hpp"
-#include "host/render/pixel_art.hpp"
-#include "host/services/platform_services.hpp"
 #include "host/core/rect_transform.hpp"
 #include "host/core/screen.hpp"
 #include "host/render/sprite_renderer.hpp"
 #include "host/animation/animator.hpp"
-#include "host/services/sprite.hpp"
-#include "host/core/headless_runner.hpp"
-#include "platform/headless/memory_storage.hpp"
-#include "platform/headless/silent_audio_backend.hpp"
-#include "platform/posix/openssl_crypto.hpp"
 #include "player/joystick_controller.hpp"
 #include "player/player_controller.hpp"
-#include "scenes/engine_systems.hpp"
 #include "scenes/game_controllers.hpp"
 #include "scenes/scene_registry.hpp"
-#include "util/settings.hpp"
+#include "scenes/shipped_game_fixture.hpp"
 #include "world/bg_disable.hpp"
 #include "world/boat.hpp"
 #include "world/top_bar.hpp"
@@ -44,36 +33,14 @@ namespace {
 
 using State = WorldController::GameStateType;
 
-std::string ShippedSettingsText() {
-  std::ifstream in(std::string(HS_SOURCE_DIR) + "/assets/data/settings.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The real "Game" scene, registered and opened as the app does (or its world half alone), on the
-// headless loop with the shipped settings and art, an in-memory data folder and silent audio.
-class GameScene : public ::testing::Test {
+// The real "Game" scene, registered and opened as the app does (or its world half alone), with
+// the app's own information and the shipped designer data besides (shipped_game_fixture.hpp).
+class GameScene : public test::ShippedGameTest {
  protected:
-  static void SetUpTestSuite() {
-    PixelArt::LoadFolder(std::string(HS_SOURCE_DIR) + "/assets/sprites", SpriteLibrary::Shared());
-  }
-
   GameScene() {
-    EXPECT_TRUE(settings.MergeJsonText(ShippedSettingsText(), "settings.json"));
     appInfo = AppInfo::FromBuild(RuntimePlatform::OtherPlatform);
-    services.storage = &storage;
-    services.crypto = &crypto;
-    services.audio = &audio;
-    services.settings = &settings;
     services.appInfo = &appInfo;
     services.designerDataFolder = std::string(HS_SOURCE_DIR) + "/assets/data";
-  }
-  // The real registration, run screens included.
-  void OpenGame() {
-    RegisterScenes(engine, services);
-    engine.Scenes().LoadScene(std::string(kGameSceneName));
-    runner.Step();
   }
   // Runs until the death of a player left standing at the origin; false when it never comes.
   // Checks on the way that zombies came ashore, the player was hurt, and the run went straight
@@ -109,7 +76,6 @@ class GameScene : public ::testing::Test {
 
   WorldController& World() { return *WorldController::Instance; }
   PlayerController& Player() { return *engine.FindObjectOfType<PlayerController>(); }
-  void Run(float seconds) { runner.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
   bool RunUntil(State state, float limit) {
     for (int frame = 0; frame < static_cast<int>(limit * 60.0f); ++frame) {
       if (World().GameState() == state) return true;
@@ -122,18 +88,6 @@ class GameScene : public ::testing::Test {
     SceneObject* object = engine.FindObject(name);
     return object != nullptr ? object->GetComponent<T>() : nullptr;
   }
-
-  // The services outlive the engine, as in the app.
-  Settings settings;
-  AppInfo appInfo;
-  MemoryStorage storage;
-  OpenSslCrypto crypto;
-  SilentAudioBackend silence;
-  Audio audio{silence};
-  PlatformServices services;
-  HeadlessRunner runner;
-  Engine& engine = runner.GetEngine();
-  EngineSystems systems{engine};
 };
 
 TEST_F(GameScene, ARunStartsZombiesComeAshoreAndWearThePlayerDownToOneGameOver) {

@@ -7,31 +7,20 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "host/audio/audio.hpp"
 #include "host/ui/button.hpp"
 #include "host/ui/image.hpp"
-#include "host/render/pixel_art.hpp"
-#include "host/services/platform_services.hpp"
 #include "host/core/scene_object.hpp"
-#include "host/services/sprite.hpp"
-#include "host/core/headless_runner.hpp"
-#include "platform/headless/memory_storage.hpp"
-#include "platform/headless/silent_audio_backend.hpp"
-#include "platform/posix/openssl_crypto.hpp"
 #include "player/attack.hpp"
 #include "player/bullet.hpp"
 #include "player/player_controller.hpp"
 #include "progression/save_game_controller.hpp"
 #include "progression/save_game_data.hpp"
-#include "scenes/engine_systems.hpp"
 #include "scenes/scene_registry.hpp"
-#include "util/settings.hpp"
+#include "scenes/shipped_game_fixture.hpp"
 #include "world/bridge_spawner.hpp"
 #include "world/coin.hpp"
 #include "world/pool_controller.hpp"
@@ -45,30 +34,10 @@ namespace {
 using GameStateType = WorldController::GameStateType;
 using PoolType = PoolController::PoolType;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class RunActorsScene : public ::testing::Test {
+class RunActorsScene : public test::ShippedGameTest {
  protected:
-  static void SetUpTestSuite() {
-    if (SpriteLibrary::Shared().Find("zombie_idle_0") == kNoSprite) {
-      PixelArt::LoadFolder(std::string(HS_SOURCE_DIR) + "/assets/sprites", SpriteLibrary::Shared());
-    }
-  }
-
   RunActorsScene() {
-    const std::string source = std::string(HS_SOURCE_DIR) + "/assets/data/settings.json";
-    const Status merged = settings.MergeJsonText(ReadFile(source), source);
-    EXPECT_TRUE(merged) << merged.Message();
-    services = PlatformServices{
-        .storage = &storage, .crypto = &crypto, .audio = &audio, .settings = &settings};
-    RegisterScenes(engine, services);
-    engine.Scenes().LoadScene("Game");
-    runner.Step();
+    OpenGame();
     world = WorldController::Instance;
     pools = PoolController::Instance;
     player = engine.FindObjectOfType<PlayerController>();
@@ -108,17 +77,6 @@ class RunActorsScene : public ::testing::Test {
   int Coins() const { return SaveGameController::Instance->SaveGameData().Coin; }
   int Score() const { return SaveGameController::Instance->SaveGameData().Score; }
 
-  void Run(float seconds) { runner.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
-
-  MemoryStorage storage;
-  OpenSslCrypto crypto;
-  SilentAudioBackend backend;
-  Audio audio{backend};
-  Settings settings;
-  PlatformServices services;
-  HeadlessRunner runner;
-  Engine& engine = runner.GetEngine();
-  EngineSystems systems{engine};
   WorldController* world = nullptr;
   PoolController* pools = nullptr;
   PlayerController* player = nullptr;

@@ -19,7 +19,6 @@
 #include "host/core/headless_runner.hpp"
 #include "platform/headless/manual_local_clock.hpp"
 #include "platform/headless/memory_storage.hpp"
-#include "platform/headless/silent_audio_backend.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "progression/asset_catalogue.hpp"
 #include "progression/asset_controller.hpp"
@@ -32,6 +31,7 @@
 #include "screens/ui_game_continue.hpp"
 #include "screens/ui_game_over.hpp"
 #include "screens/ui_view_score.hpp"
+#include "support/recording_audio_backend.hpp"
 #include "ui/ui_animator.hpp"
 #include "ui/ui_controller.hpp"
 #include "util/color_extension.hpp"
@@ -62,24 +62,6 @@ MissionAsset Missions(int inUse, int entries) {
   return missions;
 }
 
-// The silent backend, noting the clip of every voice started.
-class NotingBackend final : public IAudioBackend {
- public:
-  void LoadClip(AudioClipId id, const AudioClip& clip) override { silent.LoadClip(id, clip); }
-  VoiceId Start(AudioClipId id, const VoiceParams& params) override {
-    started.push_back(id);
-    return silent.Start(id, params);
-  }
-  void Update(VoiceId voice, const VoiceParams& params) override { silent.Update(voice, params); }
-  void Stop(VoiceId voice) override { silent.Stop(voice); }
-  bool IsPlaying(VoiceId voice) const override { return silent.IsPlaying(voice); }
-  void SetPaused(bool paused) override { silent.SetPaused(paused); }
-  void Advance(float realSeconds) override { silent.Advance(realSeconds); }
-
-  SilentAudioBackend silent;
-  std::vector<AudioClipId> started;
-};
-
 AudioClip Tone(const char* name) {
   AudioClip clip;
   clip.name = name;
@@ -92,7 +74,7 @@ AudioClip Tone(const char* name) {
 class RunScreensTest : public ::testing::Test {
  protected:
   LogCatcher log;
-  NotingBackend backend;
+  testing::RecordingAudioBackend backend;
   Audio audio{backend};
   AudioClipId click = audio.AddClip(Tone("Click"));
   AudioClipId completeSound = audio.AddClip(Tone("Complete"));
@@ -161,8 +143,7 @@ class RunScreensTest : public ::testing::Test {
   SaveGameData& Data() { return save->SaveGameData(); }
   // Sound effects played (music aside) since the last call.
   int Played(AudioClipId clip) {
-    int n = 0;
-    for (AudioClipId id : backend.started) n += id == clip ? 1 : 0;
+    const int n = backend.StartedCount(clip);
     backend.started.clear();
     return n;
   }

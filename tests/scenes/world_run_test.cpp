@@ -7,30 +7,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "host/audio/audio.hpp"
 #include "host/core/engine.hpp"
-#include "host/render/pixel_art.hpp"
-#include "host/services/platform_services.hpp"
 #include "host/core/scene_object.hpp"
-#include "host/services/sprite.hpp"
-#include "host/core/headless_runner.hpp"
-#include "platform/headless/memory_storage.hpp"
-#include "platform/headless/silent_audio_backend.hpp"
-#include "platform/posix/openssl_crypto.hpp"
 #include "player/player_controller.hpp"
 #include "progression/game_controller.hpp"
 #include "progression/save_game_controller.hpp"
 #include "progression/save_game_data.hpp"
-#include "scenes/engine_systems.hpp"
 #include "scenes/scene_registry.hpp"
-#include "util/settings.hpp"
+#include "scenes/shipped_game_fixture.hpp"
 #include "world/bridge_spawner.hpp"
 #include "world/dock_target_pos.hpp"
 #include "world/water_movement.hpp"
@@ -43,30 +32,10 @@ namespace {
 using State = WorldController::GameStateType;
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class WorldRun : public ::testing::Test {
+class WorldRun : public test::ShippedGameTest {
  protected:
-  static void SetUpTestSuite() {
-    if (SpriteLibrary::Shared().Find("zombie_idle_0") == kNoSprite) {
-      PixelArt::LoadFolder(std::string(HS_SOURCE_DIR) + "/assets/sprites", SpriteLibrary::Shared());
-    }
-  }
-
   void SetUp() override {
-    const std::string source = std::string(HS_SOURCE_DIR) + "/assets/data/settings.json";
-    const Status merged = settings.MergeJsonText(ReadFile(source), source);
-    ASSERT_TRUE(merged) << merged.Message();
-    services = PlatformServices{
-        .storage = &storage, .crypto = &crypto, .audio = &audio, .settings = &settings};
-    RegisterScenes(engine, services);
-    engine.Scenes().LoadScene("Game");
-    runner.Step();
+    OpenGame();
     world = WorldController::Instance;
     ASSERT_NE(world, nullptr);
     for (const ObjectHandle& marker : world->GetConfig().spawnLocationList) {
@@ -125,15 +94,6 @@ class WorldRun : public ::testing::Test {
     if (GameController* game = GameController::Instance) game->ResumeGame();
   }
 
-  MemoryStorage storage;
-  OpenSslCrypto crypto;
-  SilentAudioBackend backend;
-  Audio audio{backend};
-  Settings settings;
-  PlatformServices services;
-  HeadlessRunner runner;
-  Engine& engine = runner.GetEngine();
-  EngineSystems systems{engine};
   WorldController* world = nullptr;
   std::vector<Vector3> spawnPoints;
   std::vector<Vector3> landingTargets;

@@ -20,13 +20,11 @@
 #include "host/physics/box_collider_2d.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/engine_fixture.hpp"
-#include "host/render/pixel_art.hpp"
 #include "host/core/prefab.hpp"
 #include "host/core/scene_object.hpp"
 #include "host/services/sprite.hpp"
 #include "host/core/headless_runner.hpp"
 #include "platform/headless/memory_storage.hpp"
-#include "platform/headless/silent_audio_backend.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "player/attack.hpp"
 #include "player/bullet.hpp"
@@ -35,6 +33,8 @@
 #include "progression/game_controller.hpp"
 #include "progression/save_game_controller.hpp"
 #include "scenes/engine_systems.hpp"
+#include "support/recording_audio_backend.hpp"
+#include "support/shipped_sprites.hpp"
 #include "world/coin.hpp"
 #include "world/pool_controller.hpp"
 #include "world/water_movement.hpp"
@@ -43,24 +43,6 @@
 #include "world/zombie_animator.hpp"
 
 namespace hs::test {
-
-// The silent backend, counting the voices started.
-class CountingAudioBackend final : public IAudioBackend {
- public:
-  void LoadClip(AudioClipId id, const AudioClip& clip) override { silent.LoadClip(id, clip); }
-  VoiceId Start(AudioClipId id, const VoiceParams& params) override {
-    ++started;
-    return silent.Start(id, params);
-  }
-  void Update(VoiceId voice, const VoiceParams& params) override { silent.Update(voice, params); }
-  void Stop(VoiceId voice) override { silent.Stop(voice); }
-  bool IsPlaying(VoiceId voice) const override { return silent.IsPlaying(voice); }
-  void SetPaused(bool paused) override { silent.SetPaused(paused); }
-  void Advance(float realSeconds) override { silent.Advance(realSeconds); }
-
-  SilentAudioBackend silent;
-  int started = 0;
-};
 
 // A zombie as the scene builds one: body collider at its feet, the animator on a child, the
 // weapon's trigger reaching 0.8 to the front (disarmed and switched off until a strike).
@@ -120,9 +102,7 @@ class ActorsTest : public ::testing::Test {
   using GameStateType = WorldController::GameStateType;
   static constexpr float kStep = 1.0f / 60.0f;
 
-  static void SetUpTestSuite() {
-    PixelArt::LoadFolder(std::string(HS_SOURCE_DIR) + "/assets/sprites", SpriteLibrary::Shared());
-  }
+  static void SetUpTestSuite() { testing::LoadShippedSprites(); }
 
   struct Options {
     EngineOptions engine{.fixedStep = HeadlessRunner::kDefaultStep};
@@ -206,7 +186,7 @@ class ActorsTest : public ::testing::Test {
 
   int Score() { return save->SaveGameData().Score; }
   int Coins() { return save->SaveGameData().Coin; }
-  int Growls() const { return backend.started; }
+  int Growls() const { return backend.StartedCount(); }
   int ActiveCoins() {
     int n = 0;
     for (Coin* coin : engine.FindObjectsOfType<Coin>())
@@ -221,7 +201,7 @@ class ActorsTest : public ::testing::Test {
   }
 
   LogCatcher log;
-  CountingAudioBackend backend;
+  testing::RecordingAudioBackend backend;
   Audio audio{backend};
   MemoryStorage storage;
   OpenSslCrypto crypto;

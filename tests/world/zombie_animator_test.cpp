@@ -10,19 +10,17 @@
 #include "host/animation/animation_system.hpp"
 #include "host/animation/animator.hpp"
 #include "host/animation/animator_controller.hpp"
-#include "host/render/pixel_art.hpp"
 #include "host/core/scene_object.hpp"
 #include "host/services/sprite.hpp"
 #include "host/core/headless_runner.hpp"
+#include "support/shipped_sprites.hpp"
 
 namespace hs {
 namespace {
 
 class ZombieAnimatorTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    PixelArt::LoadFolder(std::string(HS_SOURCE_DIR) + "/assets/sprites", SpriteLibrary::Shared());
-  }
+  static void SetUpTestSuite() { testing::LoadShippedSprites(); }
 
   ZombieAnimatorTest() {
     controller = ZombieAnimator::Shared();
