@@ -158,7 +158,7 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
   if (!options.script.empty()) engineOptions.fixedStep = options.fixedStep;
   if (options.seed) engineOptions.seed = *options.seed;
   Engine engine(clock, engineOptions);
-  EngineSystems systems(engine);
+  EngineSystems systems(engine, &host.TextMeasurer());
   port.Attach(engine, &audio, &device);
   struct DetachFirst {  // the port lets go of the engine before the engine goes
     TestingPort& port;

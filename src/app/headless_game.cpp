@@ -104,7 +104,7 @@ Status HeadlessGame::Start() {
   EngineOptions engineOptions{.fixedStep = p.options.fixedStep};
   if (p.options.seed) engineOptions.seed = *p.options.seed;
   p.engine.emplace(p.clock, engineOptions);
-  p.systems.emplace(*p.engine);
+  p.systems.emplace(*p.engine, &p.text);
   p.port.Attach(*p.engine, &p.audio, &p.device);
   p.engine->PushInput(InputEvent::App({.kind = AppEventKind::Resize,
                                        .width = p.options.windowWidth,

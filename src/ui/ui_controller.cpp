@@ -7,6 +7,7 @@
 #include "host/ui/button.hpp"
 #include "host/render/camera.hpp"
 #include "host/ui/canvas.hpp"
+#include "host/ui/rect_mask_2d.hpp"
 #include "host/ui/canvas_scaler.hpp"
 #include "host/core/engine.hpp"
 #include "host/core/input.hpp"
@@ -87,10 +88,10 @@ void UIController::Awake() {
   if (UIBackgroundRect() == nullptr) {
     Debug::LogError("UIController: the shared background needs an object with a rect.");
   }
-  if (_config.enableRectMask) {
-    Debug::LogWarning(
-        "UIController: rectangular masks are not available; the canvas is "
-        "drawn unclipped.");
+  if (_config.enableRectMask && canvas != nullptr) {
+    RectMask2D* mask = canvas->Object().GetComponent<RectMask2D>();
+    if (mask == nullptr) mask = &canvas->Object().AddComponent<RectMask2D>();
+    mask->SetEnabled(true);
   }
   PushUI(UIType::Display);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/ui/rect_mask_2d.hpp"
 #include "ui/screens_fixture.hpp"
 
 namespace hs::test {
@@ -33,6 +34,16 @@ TEST_F(UIControllerTest, CreationPushesTheBaseEntryAndShowsOnlyTheFirstScreen) {
   EXPECT_EQ(Content(UIType::Game).AnchoredPosition(), (Vector2{0, 0}));
   EXPECT_EQ(Content(UIType::GameOver).AnchoredPosition(), (Vector2{0, -1000}));
   EXPECT_EQ(Content(UIType::GameContinue).AnchoredPosition(), (Vector2{0, -1000}));
+}
+
+TEST_F(UIControllerTest, TheRectMaskSettingGivesTheCanvasAnEnabledMask) {
+  UIController::Config config;
+  config.enableRectMask = true;
+  BuildRunScreens(config);
+  const RectMask2D* mask = canvas->GetComponent<RectMask2D>();
+  ASSERT_NE(mask, nullptr);
+  EXPECT_TRUE(mask->Enabled());
+  EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(UIControllerTest, OpensOnTheFirstScreenAfterTheFirstFrameWhenAskedTo) {

@@ -5,6 +5,7 @@
 #include "host/ui/canvas_group.hpp"
 #include "host/core/engine.hpp"
 #include "host/ui/graphic.hpp"
+#include "host/ui/rect_mask_2d.hpp"
 #include "host/core/rect_transform.hpp"
 #include "host/core/scene_object.hpp"
 #include "host/core/screen.hpp"
@@ -100,6 +101,7 @@ void DrawListBuilder::Build() {
   _canvases.clear();
   for (const FoundCanvas& found : _found) _canvases.push_back(found.canvas);
   Canvas::SortDrawOrder(_canvases);
+  _visible = _screen;
   for (Canvas* canvas : _canvases) {
     canvas->Refresh();
     for (const FoundCanvas& found : _found) {
@@ -156,7 +158,7 @@ bool DrawListBuilder::PlanObject(const SceneObject& object) {
     Component& c = *object.GetComponentAt(i);
     const Kinds kinds = KindsOf(c);
     if (kinds.drawable != Kinds::kNot || kinds.graphic != Kinds::kNot ||
-        kinds.group != Kinds::kNot || kinds.canvas != Kinds::kNot) {
+        kinds.group != Kinds::kNot || kinds.canvas != Kinds::kNot || kinds.mask != Kinds::kNot) {
       std::uint32_t draw = kNoDraw;
       if (kinds.spriteRenderer) {
         draw = static_cast<std::uint32_t>(_draws.size());
@@ -256,10 +258,31 @@ void DrawListBuilder::DrawCanvasNode(std::uint32_t index, float alpha) {
   for (std::uint32_t k = 0; k < node.itemCount && !(alpha <= 0.0f); ++k) {
     EmitGraphic(*items[k].component, items[k].kinds, alpha);
   }
-  // A rect mask will push its clip here and pop it after the children.
+  // A rect mask clips the children (not its own object's graphics).
+  const RectMask2D* mask = node.end > index + 1 ? MaskOf(node) : nullptr;
+  const DrawRect outer = _visible;
+  if (mask != nullptr) {
+    const DrawRect clip = mask->ClipRect();
+    _visible = DrawRect::Intersect(_visible, clip);
+    _list.PushClip(clip);
+  }
   for (std::uint32_t child = index + 1; child < node.end; child = _nodes[child].end) {
     DrawCanvasNode(child, alpha);
   }
+  if (mask != nullptr) {
+    _list.PopClip();
+    _visible = outer;
+  }
+}
+
+const RectMask2D* DrawListBuilder::MaskOf(const PlanNode& node) const {
+  for (std::uint32_t k = 0; k < node.itemCount; ++k) {
+    const PlanItem& item = _items[node.firstItem + k];
+    if (item.kinds.mask == Kinds::kNot) continue;
+    const auto* mask = At<const RectMask2D>(*item.component, item.kinds.mask);
+    if (mask->Enabled() && !mask->IsDestroyed()) return mask;
+  }
+  return nullptr;
 }
 
 void DrawListBuilder::ApplyGroup(Component& c, const Kinds& kinds, float& alpha) {
@@ -273,8 +296,9 @@ void DrawListBuilder::EmitGraphic(Component& c, const Kinds& kinds, float alpha)
   if (kinds.graphic == Kinds::kNot) return;
   const auto* g = At<const Graphic>(c, kinds.graphic);
   if (!g->IsActiveAndEnabled()) return;
-  // Screens parked off-screen (1000 units away) cost nothing but this test.
-  if (!Overlaps(g->Rect().ScreenRect(), _screen)) return;
+  // Screens parked off-screen (1000 units away), and rows scrolled out of a masked list, cost
+  // nothing but this test.
+  if (!Overlaps(g->Rect().ScreenRect(), _visible)) return;
   Engine::Guarded(*g, "Emit", [&] { g->Emit(_list, alpha); });
 }
 
@@ -298,6 +322,7 @@ DrawListBuilder::Kinds DrawListBuilder::AddKinds(const Component& component, std
                                 .graphic = OffsetTo<Graphic>(component),
                                 .group = OffsetTo<CanvasGroup>(component),
                                 .canvas = OffsetTo<Canvas>(component),
+                                .mask = OffsetTo<RectMask2D>(component),
                                 .spriteRenderer = *type == typeid(SpriteRenderer)}};
   return _kindSlots[slot].kinds;
 }

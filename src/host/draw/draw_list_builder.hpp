@@ -8,7 +8,9 @@
 //                  particles, ...) in hierarchy order, then the world hooks in the order added
 //   3. canvas pass the root canvases by sort order (canvas.hpp), each fitted to the screen
 //                  first; in each, every active, enabled Graphic in hierarchy order, with the
-//                  alpha of its canvas groups; graphics wholly outside the screen are skipped
+//                  alpha of its canvas groups; an enabled RectMask2D clips the subtree below
+//                  its object to its screen rect; graphics wholly outside the screen (or their
+//                  masks) are skipped
 //
 // The walk: both passes follow a plan of the hierarchy, made once and kept while
 // SceneObject::StructureVersion() stays put: the objects in hierarchy order (pre-order, each
@@ -50,6 +52,7 @@ class Component;
 class Engine;
 class Graphic;
 class IWorldDrawable;
+class RectMask2D;
 class SceneObject;
 class SpriteLibrary;
 class SpriteRenderer;
@@ -88,6 +91,7 @@ class DrawListBuilder : public IFrameStage {
     std::ptrdiff_t graphic = kNot;
     std::ptrdiff_t group = kNot;
     std::ptrdiff_t canvas = kNot;
+    std::ptrdiff_t mask = kNot;
     // The class is SpriteRenderer itself (no subclass), drawn by a direct call: the bulk of
     // the world pass.
     bool spriteRenderer = false;
@@ -153,6 +157,8 @@ class DrawListBuilder : public IFrameStage {
   void DrawCanvasNode(std::uint32_t node, float alpha);
   // Folds one component into the canvas-group alpha.
   static void ApplyGroup(Component& c, const Kinds& kinds, float& alpha);
+  // The enabled rect mask among the node's items, or null.
+  const RectMask2D* MaskOf(const PlanNode& node) const;
   void EmitGraphic(Component& c, const Kinds& kinds, float alpha);
 
   Engine& _engine;
@@ -178,7 +184,8 @@ class DrawListBuilder : public IFrameStage {
   // Power-of-two sized, at most half full; grows once per new component class.
   std::vector<KindSlot> _kindSlots;
   std::size_t _kindCount = 0;
-  DrawRect _screen{};  // this frame's screen, pixels
+  DrawRect _screen{};   // this frame's screen, pixels
+  DrawRect _visible{};  // the part of it the canvas node being drawn may show (its masks)
 };
 
 }  // namespace hs

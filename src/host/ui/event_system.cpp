@@ -6,6 +6,7 @@
 #include "host/ui/event_handlers.hpp"
 #include "host/ui/graphic.hpp"
 #include "host/core/rect_transform.hpp"
+#include "host/ui/rect_mask_2d.hpp"
 #include "host/ui/selectable.hpp"
 
 namespace hs {
@@ -224,6 +225,7 @@ SceneObject* EventSystem::RaycastTop(Vector2 screen) {
       const Graphic* g = _graphics[gi];
       if (!g->IsActiveAndEnabled() || !g->RaycastTarget() || !g->Raycast(screen)) continue;
       if (!CanvasGroup::EffectOn(g->Object()).blocksRaycasts) continue;
+      if (!RectMask2D::Reaches(g->Object(), screen)) continue;
       return &g->Object();
     }
   }
@@ -256,7 +258,11 @@ EventSystem::ClickResult EventSystem::Click(SceneObject& element) {
   if (!element.ActiveInHierarchy()) return ClickResult::Inactive;
   Vector2 centre = element.Position().XY();
   if (const RectTransform* rect = element.Rect()) {
-    const DrawRect r = rect->ScreenRect();
+    // The middle of the part its masks leave visible: a row half scrolled out of a list is
+    // clicked where it shows.
+    const DrawRect whole = rect->ScreenRect();
+    const DrawRect r = RectMask2D::VisiblePart(element, whole);
+    if (r != whole && !(r.width > 0.0f && r.height > 0.0f)) return ClickResult::Blocked;
     centre = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
   }
   SceneObject* hit = RaycastTop(centre);

@@ -5,8 +5,8 @@
 //
 // Routing. A pointer hits the topmost raycast target under it: canvases from the highest sort
 // order down, graphics within a canvas from the last drawn to the first; a graphic counts when
-// it is active and enabled, RaycastTarget() is on, its canvas groups block raycasts and the
-// point is inside its rect. Each event goes to the first object on the hit object's parent chain
+// it is active and enabled, RaycastTarget() is on, its canvas groups block raycasts, the
+// point is inside its rect and inside every rect mask above it. Each event goes to the first object on the hit object's parent chain
 // that has an active, enabled component implementing the event's interface, and to every such
 // component on that object, in component order. Pointers (each finger, and the mouse as
 // PointerEventData::kMousePointerId) are tracked independently.
@@ -22,8 +22,9 @@
 // Objects destroyed meanwhile are skipped quietly. Buttons ignore clicks when not interactable.
 //
 // Paths. FindByPath("Canvas/UIGameOver/PlayAgain") finds an element by the names of its
-// objects; ClickByPath presses and releases a simulated pointer at its centre through the same
-// routing (so an element covered by another one is not clicked). The testing port uses it.
+// objects; ClickByPath presses and releases a simulated pointer at its centre (of the part its
+// masks leave visible) through the same routing (so an element covered by another one, or
+// masked away wholly, is not clicked). The testing port uses it.
 //
 // Memory: the canvas and graphic lists keep their capacity; a warm frame allocates nothing.
 

@@ -52,4 +52,11 @@ void Image::Emit(DrawList& list, float groupAlpha) const {
   }
 }
 
+LayoutSizes Image::GetLayoutSizes(RectTransform::Axis axis, ITextMeasurer* /*text*/) const {
+  const SpriteImage* image = SpriteLibrary::Shared().Get(_sprite);
+  if (image == nullptr) return {};
+  const int pixels = axis == RectTransform::Axis::Horizontal ? image->width : image->height;
+  return {.min = 0.0f, .preferred = static_cast<float>(pixels) / _pixelsPerUnitMultiplier};
+}
+
 }  // namespace hs

@@ -9,13 +9,17 @@
 // Sprite pixels and canvas units: one sprite pixel covers 1 / PixelsPerUnitMultiplier canvas
 // units in sliced corners and tiles (pixel-art sprites keep their crisp pixel size).
 // With no sprite (kNoSprite) the rect is drawn solid in the colour.
+//
+// As a layout element: preferred size the sprite's (from SpriteLibrary::Shared()), in canvas
+// units; nothing without a sprite.
 
 #include "host/ui/graphic.hpp"
+#include "host/ui/layout_element.hpp"
 #include "host/services/sprite.hpp"
 
 namespace hs {
 
-class Image : public Graphic {
+class Image : public Graphic, public ILayoutElement {
  public:
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -41,6 +45,7 @@ class Image : public Graphic {
   void SetPixelsPerUnitMultiplier(float multiplier);  // > 0
 
   void Emit(DrawList& list, float groupAlpha) const override;
+  LayoutSizes GetLayoutSizes(RectTransform::Axis axis, ITextMeasurer* text) const override;
 
  private:
   SpriteId _sprite = kNoSprite;
