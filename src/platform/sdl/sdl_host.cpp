@@ -61,6 +61,10 @@ bool SdlHost::Init(const SdlHostOptions& options) {
                                    SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   }
   if (!_renderer) {
+    // The software renderer's frames reach the window as a plain surface: without this SDL
+    // would put them through an OpenGL context (a CPU rasteriser where there is no GPU), which
+    // costs some 60 ms at start, dozens of threads and about 80 MB.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!_renderer) {
