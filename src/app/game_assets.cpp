@@ -1,6 +1,7 @@
 #include "app/game_assets.hpp"
 
 #include <string>
+#include <utility>
 
 #include "host/audio/audio.hpp"
 #include "host/services/log_stream.hpp"
@@ -14,9 +15,9 @@ void LoadArt(const AssetPaths& assets, Audio& audio) {
   PixelArtFolder art = PixelArt::LoadFolder(assets.Sprites(), SpriteLibrary::Shared());
   for (const std::string& e : art.errors) LogStream::LogError("Sprites: " + e);
   if (art.spriteCount == 0) LogStream::LogError("No sprites found in " + assets.Sprites());
-  SynthFolder sounds = SoundSynth::LoadFolder(assets.Audio());
+  SynthRecipes sounds = SoundSynth::ReadFolder(assets.Audio());
   for (const std::string& e : sounds.errors) LogStream::LogError("Sounds: " + e);
-  for (const AudioClip& clip : sounds.clips) audio.AddClip(clip);
+  audio.AddSounds(std::move(sounds.recipes));
 }
 
 }  // namespace hs

@@ -7,7 +7,8 @@ namespace hs {
 
 class Audio;
 
-// Sprites into the shared sprite library, synthesised sounds into `audio`; problems are logged.
+// Sprites into the shared sprite library; the sounds are checked and declared to `audio`, which
+// synthesises them only if its backend plays samples (host/audio/audio.hpp). Problems are logged.
 void LoadArt(const AssetPaths& assets, Audio& audio);
 
 }  // namespace hs

@@ -2,13 +2,21 @@
 
 namespace hs {
 
+void ObservedAudioBackend::Name(AudioClipId id, std::string_view name) {
+  if (id < 0) return;
+  const auto index = static_cast<std::size_t>(id);
+  if (_names.size() <= index) _names.resize(index + 1);
+  _names[index] = name;
+}
+
 void ObservedAudioBackend::LoadClip(AudioClipId id, const AudioClip& clip) {
-  if (id >= 0) {
-    const auto index = static_cast<std::size_t>(id);
-    if (_names.size() <= index) _names.resize(index + 1);
-    _names[index] = clip.name;
-  }
+  Name(id, clip.name);
   _inner.LoadClip(id, clip);
+}
+
+void ObservedAudioBackend::DeclareClip(AudioClipId id, std::string_view name, float seconds) {
+  Name(id, name);
+  _inner.DeclareClip(id, name, seconds);
 }
 
 VoiceId ObservedAudioBackend::Start(AudioClipId id, const VoiceParams& params) {

@@ -22,6 +22,8 @@ class ObservedAudioBackend final : public IAudioBackend {
   void SetStartObserver(StartObserver observer) { _observer = std::move(observer); }
 
   void LoadClip(AudioClipId id, const AudioClip& clip) override;
+  void DeclareClip(AudioClipId id, std::string_view name, float seconds) override;
+  bool NeedsSamples() const override { return _inner.NeedsSamples(); }
   VoiceId Start(AudioClipId id, const VoiceParams& params) override;
   void Update(VoiceId voice, const VoiceParams& params) override { _inner.Update(voice, params); }
   void Stop(VoiceId voice) override { _inner.Stop(voice); }
@@ -32,6 +34,8 @@ class ObservedAudioBackend final : public IAudioBackend {
  private:
   IAudioBackend& _inner;
   StartObserver _observer;
+  void Name(AudioClipId id, std::string_view name);
+
   std::vector<std::string> _names;  // by clip id
 };
 

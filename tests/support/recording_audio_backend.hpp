@@ -1,9 +1,11 @@
 #pragma once
 // The silent audio backend, noting the clip of every voice started, in order: for tests that
 // count sounds (a growl, a button click) without a device. Everything else is the silent
-// backend's, so voices end on the clock given to Advance.
+// backend's, so voices end on the clock given to Advance. A test that watches another call
+// overrides it and passes on to the silent backend.
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "host/services/audio_backend.hpp"
@@ -11,9 +13,13 @@
 
 namespace hs::testing {
 
-class RecordingAudioBackend final : public IAudioBackend {
+class RecordingAudioBackend : public IAudioBackend {
  public:
   void LoadClip(AudioClipId id, const AudioClip& clip) override { _silent.LoadClip(id, clip); }
+  void DeclareClip(AudioClipId id, std::string_view name, float seconds) override {
+    _silent.DeclareClip(id, name, seconds);
+  }
+  bool NeedsSamples() const override { return _silent.NeedsSamples(); }
   VoiceId Start(AudioClipId id, const VoiceParams& params) override {
     started.push_back(id);
     return _silent.Start(id, params);
@@ -31,7 +37,7 @@ class RecordingAudioBackend final : public IAudioBackend {
 
   std::vector<AudioClipId> started;  // a test may clear it
 
- private:
+ protected:
   SilentAudioBackend _silent;
 };
 

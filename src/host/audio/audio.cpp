@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/audio/sound_bank.hpp"
+
 namespace hs {
 
 // --- AudioSource ---
@@ -42,6 +44,7 @@ void AudioSource::Play() {
   if (_main != kNoVoice) backend.Stop(_main);
   _main = kNoVoice;
   if (_clip == kNoAudioClip || _audio->ClipLength(_clip) <= 0.0f) return;
+  _audio->EnsureSamples(_clip);
   _main = backend.Start(_clip, Params(1.0f, _loop));
 }
 
@@ -49,6 +52,7 @@ void AudioSource::PlayOneShot(AudioClipId clip, float volumeScale) {
   if (clip == kNoAudioClip || _audio->ClipLength(clip) <= 0.0f) return;
   DropEndedOneShots();
   const float scale = std::max(0.0f, volumeScale);
+  _audio->EnsureSamples(clip);
   const VoiceId voice = _audio->Backend().Start(clip, Params(scale, false));
   if (voice != kNoVoice) _oneShots.push_back({.voice = voice, .volumeScale = scale});
 }
@@ -76,20 +80,60 @@ void AudioSource::DropEndedOneShots() {
 
 // --- Audio ---
 
+Audio::Audio(IAudioBackend& backend) : _backend(&backend) {}
+
 Audio::~Audio() {
   for (const auto& source : _sources) source->Stop();
 }
 
-AudioClipId Audio::AddClip(const AudioClip& clip) {
-  AudioClipId id = FindClip(clip.name);
+AudioClipId Audio::ClipSlot(std::string_view name) {
+  AudioClipId id = FindClip(name);
   if (id == kNoAudioClip) {
     id = static_cast<AudioClipId>(_clips.size());
     _clips.push_back({});
   }
+  return id;
+}
+
+AudioClipId Audio::AddClip(const AudioClip& clip) {
+  const AudioClipId id = ClipSlot(clip.name);
   _clips[static_cast<std::size_t>(id)] = {.name = clip.name, .length = clip.Length()};
   _backend->LoadClip(id, clip);
   return id;
 }
+
+void Audio::AddSounds(std::vector<SynthRecipe> recipes) {
+  Bank& bank = _banks.emplace_back();
+  bank.sounds = std::make_unique<SoundBank>(std::move(recipes));
+  for (std::size_t i = 0; i < bank.sounds->Recipes().size(); ++i) {
+    const SynthRecipe& recipe = bank.sounds->Recipes()[i];
+    const AudioClipId id = ClipSlot(recipe.clipName);
+    _clips[static_cast<std::size_t>(id)] = {.name = recipe.clipName, .length = recipe.Length(),
+                                            .bank = bank.sounds.get(), .recipe = i};
+    _backend->DeclareClip(id, recipe.clipName, recipe.Length());
+    bank.clips.push_back(id);
+  }
+  if (_backend->NeedsSamples()) bank.sounds->StartWorker();
+}
+
+void Audio::LoadSamples(AudioClipId id, const AudioClip& clip) {
+  _clips[static_cast<std::size_t>(id)].bank = nullptr;
+  _backend->LoadClip(id, clip);
+}
+
+void Audio::EnsureSamples(AudioClipId id) {
+  if (id < 0 || static_cast<std::size_t>(id) >= _clips.size()) return;
+  const ClipInfo& info = _clips[static_cast<std::size_t>(id)];
+  if (info.bank == nullptr || !_backend->NeedsSamples()) return;
+  LoadSamples(id, info.bank->TakeNow(info.recipe));
+}
+
+int Audio::SoundsRendered() const {
+  int rendered = 0;
+  for (const Bank& bank : _banks) rendered += bank.sounds->RenderedCount();
+  return rendered;
+}
+
 
 AudioClipId Audio::FindClip(std::string_view name) const {
   for (std::size_t i = 0; i < _clips.size(); ++i) {
@@ -127,6 +171,15 @@ void Audio::SetPaused(bool paused) {
 void Audio::Update(float realSeconds) {
   _backend->Advance(std::max(0.0f, realSeconds));
   for (const auto& source : _sources) source->DropEndedOneShots();
+  for (Bank& bank : _banks) {
+    std::size_t recipe = 0;
+    AudioClip clip;
+    while (bank.sounds->TakeFinished(recipe, clip)) {
+      const AudioClipId id = bank.clips[recipe];
+      // A clip replaced since (AddClip of the same name) keeps its new samples.
+      if (_clips[static_cast<std::size_t>(id)].bank == bank.sounds.get()) LoadSamples(id, clip);
+    }
+  }
 }
 
 }  // namespace hs

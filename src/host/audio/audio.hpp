@@ -6,19 +6,28 @@
 // re-applied whenever any of these change, to playing voices too. IsPlaying is true while the
 // main clip or a one-shot is still sounding. With the silent backend the same rules hold on the
 // clock given to Update, so game logic cannot tell a missing device from a real one.
+//
+// SYNTHESISED SOUNDS (AddSounds) are declared at once, by name and length, and get their samples
+// later: a backend that plays samples (NeedsSamples) has them rendered on a worker thread and
+// loaded as they are finished (Update), and a clip started before it is loaded is rendered (or
+// waited for) there and then, so nothing is ever dropped for want of samples. A backend that
+// plays none never has a sample made: the headless game synthesises nothing.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/audio/sound_synth.hpp"
 #include "host/services/audio_backend.hpp"
 #include "host/services/audio_clip.hpp"
 
 namespace hs {
 
 class Audio;
+class SoundBank;
 
 class AudioSource {
  public:
@@ -45,6 +54,7 @@ class AudioSource {
 
  private:
   friend class Audio;
+class SoundBank;
   struct OneShot {
     VoiceId voice = kNoVoice;
     float volumeScale = 1.0f;
@@ -67,7 +77,7 @@ class AudioSource {
 
 class Audio {
  public:
-  explicit Audio(IAudioBackend& backend) : _backend(&backend) {}
+  explicit Audio(IAudioBackend& backend);
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
@@ -75,6 +85,14 @@ class Audio {
   // Hands a clip to the backend (a clip of the same name is replaced and keeps its id); the
   // model keeps only its name and length.
   AudioClipId AddClip(const AudioClip& clip);
+  // Declares a clip per recipe (named after it, as AddClip would) whose samples come from a
+  // sound bank the model owns (see SYNTHESISED SOUNDS). A second call adds to the first.
+  void AddSounds(std::vector<SynthRecipe> recipes);
+  // Makes sure clip `id` has its samples in the backend if it needs them (rendering them now if
+  // they are not there yet). Play and PlayOneShot do it themselves.
+  void EnsureSamples(AudioClipId id);
+  // The bank's count of sounds rendered so far (0 without AddSounds).
+  int SoundsRendered() const;
   AudioClipId FindClip(std::string_view name) const;
   // Seconds; 0 for an unknown id.
   float ClipLength(AudioClipId id) const;
@@ -91,8 +109,8 @@ class Audio {
   void SetPaused(bool paused);
   bool Paused() const { return _paused; }
 
-  // Once per frame with real (unscaled) seconds: advances a device-less backend's clock and
-  // forgets ended one-shots.
+  // Once per frame with real (unscaled) seconds: advances a device-less backend's clock,
+  // forgets ended one-shots and loads the sounds the bank finished since.
   void Update(float realSeconds);
 
   IAudioBackend& Backend() { return *_backend; }
@@ -101,10 +119,20 @@ class Audio {
   struct ClipInfo {
     std::string name;
     float length = 0.0f;  // seconds
+    SoundBank* bank = nullptr;  // while its samples are due: from this bank's recipe below
+    std::size_t recipe = 0;
   };
+  struct Bank {
+    std::unique_ptr<SoundBank> sounds;
+    std::vector<AudioClipId> clips;  // by recipe
+  };
+
+  AudioClipId ClipSlot(std::string_view name);
+  void LoadSamples(AudioClipId id, const AudioClip& clip);
 
   IAudioBackend* _backend;
   std::vector<ClipInfo> _clips;
+  std::vector<Bank> _banks;  // one per AddSounds
   std::vector<std::unique_ptr<AudioSource>> _sources;
   float _listenerVolume = 1.0f;
   bool _paused = false;

@@ -1,6 +1,7 @@
 #include "host/audio/sound_synth.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -345,6 +346,13 @@ class Reader {
     return false;
   }
 
+  // The top keys effects and songs share: peak, seed and the echo keys. False for another key.
+  bool SharedTopKey(const KeyValueText::Entry& e, float& peak, float& seed, Echo& echo) {
+    if (e.key == "peak") return Number(e, 0.05f, 0.95f, peak), true;
+    if (e.key == "seed") return Number(e, 0.0f, 1e9f, seed), true;
+    return EchoKey(e, echo);
+  }
+
   void Unknown(const KeyValueText::Entry& e, std::string_view where) {
     Fail(e.line, "unknown key `" + e.key + "` in " + std::string(where));
   }
@@ -456,32 +464,36 @@ void ReadNotes(const KeyValueText::Entry& e, Track& track, Reader& reader) {
   }
 }
 
-}  // namespace
 
-SynthResult SoundSynth::RenderEffect(std::string_view text, std::string_view clipName,
-                                     std::string_view fileName) {
-  SynthResult result;
-  const KeyValueText doc = KeyValueText::Parse(text, fileName);
-  result.errors = doc.Errors();
-  Reader reader(fileName, result.errors);
+// A checked effect: what rendering needs.
+struct EffectPlan {
   float length = 0.0f, peak = 0.8f, seed = 1.0f;
   Echo echo;
   std::vector<Voice> voices;
+};
+
+// A checked song: tracks with their instruments resolved.
+struct SongPlan {
+  float stepSeconds = 0.0f, peak = 0.7f, seed = 1.0f;
+  int songSteps = 0;
+  Echo echo;
+  std::vector<Track> tracks;
+  std::vector<Voice> trackVoices;  // by track
+};
+
+EffectPlan ParseEffect(const KeyValueText& doc, Reader& reader) {
+  EffectPlan plan;
   for (const KeyValueText::Section& section : doc.Sections()) {
     if (section.kind.empty()) {
       for (const auto& e : section.entries) {
         if (e.key == "length") {
-          reader.Number(e, 0.01f, kMaxEffectSeconds, length);
-        } else if (e.key == "peak") {
-          reader.Number(e, 0.05f, 0.95f, peak);
-        } else if (e.key == "seed") {
-          reader.Number(e, 0.0f, 1e9f, seed);
-        } else if (!reader.EchoKey(e, echo)) {
+          reader.Number(e, 0.01f, kMaxEffectSeconds, plan.length);
+        } else if (!reader.SharedTopKey(e, plan.peak, plan.seed, plan.echo)) {
           reader.Unknown(e, "the effect");
         }
       }
     } else if (section.kind == "voice") {
-      Voice& v = voices.emplace_back();
+      Voice& v = plan.voices.emplace_back();
       for (const auto& e : section.entries) {
         if (!reader.VoiceKey(e, v)) reader.Unknown(e, "[voice]");
       }
@@ -489,36 +501,35 @@ SynthResult SoundSynth::RenderEffect(std::string_view text, std::string_view cli
       reader.Fail(section.line, "unknown section [" + section.kind + "] (an effect has [voice])");
     }
   }
-  if (length <= 0.0f) reader.Fail(1, "the effect needs `length = seconds`");
-  if (voices.empty()) reader.Fail(1, "the effect needs at least one [voice]");
-  if (!result.errors.empty()) return result;
-
-  AudioClip clip;
-  clip.name = std::string(clipName);
-  clip.sampleRate = kSampleRate;
-  clip.samples.assign(SampleCount(length), 0.0f);
-  Noise noise(static_cast<std::uint32_t>(seed));
-  for (const Voice& v : voices) {
-    const float hold = v.hold >= 0.0f ? v.hold : std::max(0.0f, length - v.start - v.release);
-    RenderNote(v, v.freq, SampleCount(v.start), hold, 1.0f, false, noise, clip.samples);
-  }
-  ApplyEcho(echo, false, clip.samples);
-  FadeOutEnd(clip.samples);
-  Normalise(clip.samples, peak);
-  result.clip = std::move(clip);
-  return result;
+  if (plan.length <= 0.0f) reader.Fail(1, "the effect needs `length = seconds`");
+  if (plan.voices.empty()) reader.Fail(1, "the effect needs at least one [voice]");
+  return plan;
 }
 
-SynthResult SoundSynth::RenderSong(std::string_view text, std::string_view clipName,
-                                   std::string_view fileName) {
-  SynthResult result;
-  const KeyValueText doc = KeyValueText::Parse(text, fileName);
-  result.errors = doc.Errors();
-  Reader reader(fileName, result.errors);
-  float tempo = 0.0f, step = 0.5f, peak = 0.7f, seed = 1.0f;
-  Echo echo;
+std::size_t EffectSamples(const EffectPlan& plan) { return SampleCount(plan.length); }
+
+AudioClip RenderEffectPlan(const EffectPlan& plan, std::string_view clipName) {
+  AudioClip clip;
+  clip.name = std::string(clipName);
+  clip.sampleRate = SoundSynth::kSampleRate;
+  clip.samples.assign(EffectSamples(plan), 0.0f);
+  Noise noise(static_cast<std::uint32_t>(plan.seed));
+  for (const Voice& v : plan.voices) {
+    const float hold = v.hold >= 0.0f ? v.hold : std::max(0.0f, plan.length - v.start - v.release);
+    RenderNote(v, v.freq, SampleCount(v.start), hold, 1.0f, false, noise, clip.samples);
+  }
+  ApplyEcho(plan.echo, false, clip.samples);
+  FadeOutEnd(clip.samples);
+  Normalise(clip.samples, plan.peak);
+  return clip;
+}
+
+// `errors` is what `reader` reports into.
+SongPlan ParseSong(const KeyValueText& doc, Reader& reader,
+                   const std::vector<std::string>& errors) {
+  SongPlan plan;
+  float tempo = 0.0f, step = 0.5f;
   std::vector<Instrument> instruments;
-  std::vector<Track> tracks;
   for (const KeyValueText::Section& section : doc.Sections()) {
     if (section.kind.empty()) {
       for (const auto& e : section.entries) {
@@ -526,11 +537,7 @@ SynthResult SoundSynth::RenderSong(std::string_view text, std::string_view clipN
           reader.Number(e, 30.0f, 300.0f, tempo);
         } else if (e.key == "step") {
           reader.Number(e, 0.0625f, 4.0f, step);
-        } else if (e.key == "peak") {
-          reader.Number(e, 0.05f, 0.95f, peak);
-        } else if (e.key == "seed") {
-          reader.Number(e, 0.0f, 1e9f, seed);
-        } else if (!reader.EchoKey(e, echo)) {
+        } else if (!reader.SharedTopKey(e, plan.peak, plan.seed, plan.echo)) {
           reader.Unknown(e, "the song");
         }
       }
@@ -543,7 +550,7 @@ SynthResult SoundSynth::RenderSong(std::string_view text, std::string_view clipN
         }
       }
     } else if (section.kind == "track" && !section.name.empty()) {
-      Track& track = tracks.emplace_back();
+      Track& track = plan.tracks.emplace_back();
       track.name = section.name;
       for (const auto& e : section.entries) {
         if (e.key == "instrument") {
@@ -567,59 +574,133 @@ SynthResult SoundSynth::RenderSong(std::string_view text, std::string_view clipN
     }
   }
   if (tempo <= 0.0f) reader.Fail(1, "the song needs `tempo = beats per minute`");
-  if (tracks.empty()) reader.Fail(1, "the song needs at least one [track]");
-  std::vector<const Instrument*> trackInstrument;
-  int songSteps = 0;
-  for (const Track& track : tracks) {
+  if (plan.tracks.empty()) reader.Fail(1, "the song needs at least one [track]");
+  for (const Track& track : plan.tracks) {
     const auto found = std::find_if(instruments.begin(), instruments.end(),
                                     [&](const Instrument& i) { return i.name == track.instrument; });
     if (track.instrumentLine != 0 && found == instruments.end()) {
       reader.Fail(track.instrumentLine, "no [instrument " + track.instrument + "] in the song");
     }
-    trackInstrument.push_back(found == instruments.end() ? nullptr : &*found);
-    songSteps = std::max(songSteps, track.stepCount * static_cast<int>(track.repeat));
+    plan.trackVoices.push_back(found == instruments.end() ? Voice{} : found->voice);
+    plan.songSteps = std::max(plan.songSteps, track.stepCount * static_cast<int>(track.repeat));
   }
-  const float stepSeconds = tempo > 0.0f ? 60.0f / tempo * step : 0.0f;
-  if (result.errors.empty() && (songSteps == 0 || songSteps * stepSeconds > kMaxSongSeconds)) {
+  plan.stepSeconds = tempo > 0.0f ? 60.0f / tempo * step : 0.0f;
+  if (errors.empty() &&
+      (plan.songSteps == 0 || static_cast<float>(plan.songSteps) * plan.stepSeconds > kMaxSongSeconds)) {
     reader.Fail(1, "the song must have notes and last at most 180 seconds");
   }
-  if (!result.errors.empty()) return result;
+  return plan;
+}
 
+std::size_t SongSamples(const SongPlan& plan) {
+  return SampleCount(static_cast<float>(plan.songSteps) * plan.stepSeconds);
+}
+
+// With `cancel` set part-way, the clip comes back unfinished (the caller drops it).
+AudioClip RenderSongPlan(const SongPlan& plan, std::string_view clipName,
+                         const std::atomic<bool>* cancel) {
   AudioClip clip;
   clip.name = std::string(clipName);
-  clip.sampleRate = kSampleRate;
-  clip.samples.assign(SampleCount(static_cast<float>(songSteps) * stepSeconds), 0.0f);
-  Noise noise(static_cast<std::uint32_t>(seed));
-  for (std::size_t t = 0; t < tracks.size(); ++t) {
-    const Track& track = tracks[t];
-    const Voice& voice = trackInstrument[t]->voice;
+  clip.sampleRate = SoundSynth::kSampleRate;
+  clip.samples.assign(SongSamples(plan), 0.0f);
+  Noise noise(static_cast<std::uint32_t>(plan.seed));
+  for (std::size_t t = 0; t < plan.tracks.size(); ++t) {
+    const Track& track = plan.tracks[t];
+    const Voice& voice = plan.trackVoices[t];
     for (int r = 0; r < static_cast<int>(track.repeat); ++r) {
       for (const NoteEvent& note : track.notes) {
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return clip;
         const float freq = note.freq < 0.0f ? voice.freq * std::exp2(track.transpose / 12.0f)
                                              : MidiToHz(note.freq + track.transpose);
         const int at = r * track.stepCount + note.step;
-        const float hold = static_cast<float>(note.steps) * stepSeconds * voice.gate;
-        RenderNote(voice, freq, SampleCount(static_cast<float>(at) * stepSeconds), hold,
+        const float hold = static_cast<float>(note.steps) * plan.stepSeconds * voice.gate;
+        RenderNote(voice, freq, SampleCount(static_cast<float>(at) * plan.stepSeconds), hold,
                    track.volume, true, noise, clip.samples);
       }
     }
   }
-  ApplyEcho(echo, true, clip.samples);
-  Normalise(clip.samples, peak);
-  result.clip = std::move(clip);
+  ApplyEcho(plan.echo, true, clip.samples);
+  Normalise(clip.samples, plan.peak);
+  return clip;
+}
+
+// The plan of `text` by `parse` (ParseEffect or ParseSong); what is wrong goes to `errors`.
+template <class Parse>
+auto Read(std::string_view text, std::string_view fileName, std::vector<std::string>& errors,
+          Parse parse) {
+  const KeyValueText doc = KeyValueText::Parse(text, fileName);
+  errors = doc.Errors();
+  Reader reader(fileName, errors);
+  return parse(doc, reader);
+}
+
+EffectPlan ReadEffect(std::string_view text, std::string_view fileName,
+                      std::vector<std::string>& errors) {
+  return Read(text, fileName, errors,
+              [](const KeyValueText& doc, Reader& reader) { return ParseEffect(doc, reader); });
+}
+
+SongPlan ReadSong(std::string_view text, std::string_view fileName,
+                  std::vector<std::string>& errors) {
+  return Read(text, fileName, errors, [&](const KeyValueText& doc, Reader& reader) {
+    return ParseSong(doc, reader, errors);
+  });
+}
+
+}  // namespace
+
+float SynthRecipe::Length() const {
+  return static_cast<float>(sampleCount) / static_cast<float>(SoundSynth::kSampleRate);
+}
+
+SynthResult SoundSynth::RenderEffect(std::string_view text, std::string_view clipName,
+                                     std::string_view fileName) {
+  SynthResult result;
+  const EffectPlan plan = ReadEffect(text, fileName, result.errors);
+  if (result.errors.empty()) result.clip = RenderEffectPlan(plan, clipName);
   return result;
 }
 
-SynthFolder SoundSynth::LoadFolder(const std::string& folder) {
-  SynthFolder result;
+SynthResult SoundSynth::RenderSong(std::string_view text, std::string_view clipName,
+                                   std::string_view fileName) {
+  SynthResult result;
+  const SongPlan plan = ReadSong(text, fileName, result.errors);
+  if (result.errors.empty()) result.clip = RenderSongPlan(plan, clipName, nullptr);
+  return result;
+}
+
+SynthRecipes SoundSynth::ReadFolder(const std::string& folder) {
+  SynthRecipes result;
   AssetFolderRead read = ReadAssetFolder(folder, {".sfx", ".song"}, kMaxFileBytes, "sound");
   result.errors = std::move(read.errors);
-  for (const AssetFile& file : read.files) {
-    SynthResult rendered = file.extension == ".sfx" ? RenderEffect(file.text, file.stem, file.name)
-                                                    : RenderSong(file.text, file.stem, file.name);
-    if (rendered.clip) result.clips.push_back(std::move(*rendered.clip));
-    for (std::string& error : rendered.errors) result.errors.push_back(std::move(error));
+  for (AssetFile& file : read.files) {
+    SynthRecipe recipe;
+    recipe.clipName = file.stem;
+    recipe.fileName = file.name;
+    recipe.song = file.extension == ".song";
+    std::vector<std::string> errors;
+    recipe.sampleCount = recipe.song ? SongSamples(ReadSong(file.text, file.name, errors))
+                                     : EffectSamples(ReadEffect(file.text, file.name, errors));
+    recipe.text = std::move(file.text);
+    if (errors.empty()) result.recipes.push_back(std::move(recipe));
+    for (std::string& error : errors) result.errors.push_back(std::move(error));
   }
+  return result;
+}
+
+AudioClip SoundSynth::Render(const SynthRecipe& recipe, const std::atomic<bool>* cancel) {
+  std::vector<std::string> errors;  // none: the recipe was checked when it was read
+  if (recipe.song) {
+    return RenderSongPlan(ReadSong(recipe.text, recipe.fileName, errors), recipe.clipName, cancel);
+  }
+  return RenderEffectPlan(ReadEffect(recipe.text, recipe.fileName, errors), recipe.clipName);
+}
+
+SynthFolder SoundSynth::LoadFolder(const std::string& folder) {
+  SynthRecipes read = ReadFolder(folder);
+  SynthFolder result;
+  result.errors = std::move(read.errors);
+  for (const SynthRecipe& recipe : read.recipes) result.clips.push_back(Render(recipe));
   return result;
 }
 

@@ -37,7 +37,14 @@
 //
 // Errors name the file and line; a file with any error gives no clip (so a typo never plays as
 // noise), and loading goes on with the next file.
+//
+// Reading and rendering are apart: ReadFolder checks every file and works out its exact length
+// (a few microseconds a file) without synthesising a sample, so a game can declare its clips at
+// once and render them later, off the frame thread (sound_bank.hpp), or never where nothing
+// plays. Render(recipe) gives the same samples as RenderEffect / RenderSong of its text.
 
+#include <atomic>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +64,22 @@ struct SynthFolder {
   std::vector<std::string> errors;
 };
 
+// A sound file that was read and checked, not yet rendered.
+struct SynthRecipe {
+  std::string clipName;  // the file name without its extension
+  std::string fileName;  // labels errors
+  bool song = false;     // *.song, else *.sfx
+  std::string text;
+  std::size_t sampleCount = 0;  // exactly as many as Render gives
+
+  float Length() const;  // seconds
+};
+
+struct SynthRecipes {
+  std::vector<SynthRecipe> recipes;  // one per good file, sorted by file name
+  std::vector<std::string> errors;
+};
+
 class SoundSynth {
  public:
   static constexpr int kSampleRate = 44100;
@@ -67,7 +90,12 @@ class SoundSynth {
   static SynthResult RenderSong(std::string_view text, std::string_view clipName,
                                 std::string_view fileName);
 
-  // Renders every *.sfx and *.song file of `folder` (sorted by name, not recursive).
+  // Reads and checks every *.sfx and *.song file of `folder` (sorted by name, not recursive).
+  static SynthRecipes ReadFolder(const std::string& folder);
+  // The samples of a recipe from ReadFolder. Once `cancel` turns true a song stops part-way
+  // (between two notes) and comes back unfinished: a caller that cancels drops the result.
+  static AudioClip Render(const SynthRecipe& recipe, const std::atomic<bool>* cancel = nullptr);
+  // ReadFolder, then Render of every recipe.
   static SynthFolder LoadFolder(const std::string& folder);
 };
 

@@ -4,6 +4,7 @@
 // one-shots); the backend only plays, so a silent backend and a real device behave alike.
 
 #include <cstdint>
+#include <string_view>
 
 #include "host/services/audio_clip.hpp"
 
@@ -28,6 +29,13 @@ class IAudioBackend {
   virtual ~IAudioBackend() = default;
   // Makes `clip` playable as `id` (ids are dense from 0); replaces an earlier clip of that id.
   virtual void LoadClip(AudioClipId id, const AudioClip& clip) = 0;
+  // Names clip `id` and gives its length before (or instead of) its samples: replaces an earlier
+  // clip of that id with one that is `seconds` long and, until LoadClip brings the samples,
+  // has none to play (Start gives kNoVoice) unless the backend plays none anyway.
+  virtual void DeclareClip(AudioClipId id, std::string_view name, float seconds) = 0;
+  // False for a backend that plays no samples, only keeps their time (no device): the model
+  // then never has samples made for it.
+  virtual bool NeedsSamples() const = 0;
   // Starts a clip from its beginning. kNoVoice when the backend has no free voice.
   virtual VoiceId Start(AudioClipId id, const VoiceParams& params) = 0;
   // Changes a playing voice; ignored for ended voices.

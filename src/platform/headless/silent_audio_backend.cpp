@@ -8,10 +8,14 @@
 namespace hs {
 
 void SilentAudioBackend::LoadClip(AudioClipId id, const AudioClip& clip) {
+  DeclareClip(id, clip.name, clip.Length());
+}
+
+void SilentAudioBackend::DeclareClip(AudioClipId id, std::string_view /*name*/, float seconds) {
   if (id < 0) return;
   const auto index = static_cast<std::size_t>(id);
   if (index >= _clipLengths.size()) _clipLengths.resize(index + 1, 0.0f);
-  _clipLengths[index] = clip.Length();
+  _clipLengths[index] = seconds;
 }
 
 VoiceId SilentAudioBackend::Start(AudioClipId id, const VoiceParams& params) {

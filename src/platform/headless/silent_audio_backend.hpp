@@ -15,6 +15,9 @@ class SilentAudioBackend final : public IAudioBackend {
   static constexpr int kMaxVoices = 64;  // as many as the device backend offers
 
   void LoadClip(AudioClipId id, const AudioClip& clip) override;
+  // A declared clip plays for its length like a loaded one.
+  void DeclareClip(AudioClipId id, std::string_view name, float seconds) override;
+  bool NeedsSamples() const override { return false; }
   VoiceId Start(AudioClipId id, const VoiceParams& params) override;
   void Update(VoiceId voice, const VoiceParams& params) override;
   void Stop(VoiceId voice) override;

@@ -110,22 +110,30 @@ OpenAlAudioBackend::~OpenAlAudioBackend() {
   if (_device) alcCloseDevice(Device(_device));
 }
 
-void OpenAlAudioBackend::LoadClip(AudioClipId id, const AudioClip& clip) {
-  if (id < 0 || clip.sampleRate <= 0) return;
+void OpenAlAudioBackend::DropBuffer(AudioClipId id) {
   alcMakeContextCurrent(Context(_context));
   const auto index = static_cast<std::size_t>(id);
   if (index >= _buffers.size()) _buffers.resize(index + 1, 0);
   // A buffer in use cannot be refilled: stop the sources playing the old clip, then replace.
-  if (_buffers[index] != 0) {
-    for (std::size_t i = 0; i < _sources.size(); ++i) {
-      if (_sourceClip[i] != id) continue;
-      alSourceStop(_sources[i]);
-      alSourcei(_sources[i], AL_BUFFER, 0);
-      _sourceClip[i] = kNoAudioClip;
-    }
-    alDeleteBuffers(1, &_buffers[index]);
-    _buffers[index] = 0;
+  if (_buffers[index] == 0) return;
+  for (std::size_t i = 0; i < _sources.size(); ++i) {
+    if (_sourceClip[i] != id) continue;
+    alSourceStop(_sources[i]);
+    alSourcei(_sources[i], AL_BUFFER, 0);
+    _sourceClip[i] = kNoAudioClip;
   }
+  alDeleteBuffers(1, &_buffers[index]);
+  _buffers[index] = 0;
+}
+
+void OpenAlAudioBackend::DeclareClip(AudioClipId id, std::string_view /*name*/, float /*seconds*/) {
+  if (id >= 0) DropBuffer(id);
+}
+
+void OpenAlAudioBackend::LoadClip(AudioClipId id, const AudioClip& clip) {
+  if (id < 0 || clip.sampleRate <= 0) return;
+  DropBuffer(id);
+  const auto index = static_cast<std::size_t>(id);
   if (clip.samples.empty()) return;
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);

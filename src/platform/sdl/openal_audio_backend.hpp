@@ -31,6 +31,9 @@ class OpenAlAudioBackend final : public IAudioBackend {
   OpenAlAudioBackend& operator=(const OpenAlAudioBackend&) = delete;
 
   void LoadClip(AudioClipId id, const AudioClip& clip) override;
+  // Drops the clip's old buffer; it plays nothing until LoadClip.
+  void DeclareClip(AudioClipId id, std::string_view name, float seconds) override;
+  bool NeedsSamples() const override { return true; }
   VoiceId Start(AudioClipId id, const VoiceParams& params) override;
   void Update(VoiceId voice, const VoiceParams& params) override;
   void Stop(VoiceId voice) override;
@@ -47,6 +50,8 @@ class OpenAlAudioBackend final : public IAudioBackend {
   bool Setup(void* device, const int* attributes, std::string* error);
   int SlotOf(VoiceId voice) const;
   void Apply(unsigned source, const VoiceParams& params);
+  // Stops the sources playing clip `id` and deletes its buffer.
+  void DropBuffer(AudioClipId id);
 
   // ALCdevice* and ALCcontext*, untyped here so that no OpenAL header leaks to includers.
   void* _device = nullptr;
