@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "testing/observed_storage.hpp"
 #include "testing/observed_url_opener.hpp"
 #include "app/settings_loader.hpp"
+#include "app/settings_schema.hpp"
 #include "testing/testing_port.hpp"
 #include "host/services/app_control.hpp"
 #include "host/services/app_info.hpp"
@@ -216,7 +218,16 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
+  if (options.listSettings) {
+    std::fputs(SettingsReference().c_str(), stdout);
+    return 0;
+  }
   const AssetPaths assets = FindAssetPaths(options.assetsDir, "/proc/self/exe");
+  std::error_code noFolder;
+  if (!options.assetsDir.empty() && !std::filesystem::is_directory(assets.Data(), noFolder)) {
+    Fail("--assets " + options.assetsDir + ": not an assets folder (it has no data folder)");
+    return 2;
+  }
   CommonServices common;
   Result<Settings> settings = LoadSettings(options, assets);
   if (!settings) {

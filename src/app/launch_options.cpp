@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "util/text_file.hpp"
+
 namespace hs {
 
 namespace {
@@ -60,6 +62,8 @@ Result<LaunchOptions> ParseLaunchOptions(std::span<const std::string> args) {
       o.fullscreen = true;
     } else if (arg == "--print-settings") {
       o.printSettings = true;
+    } else if (arg == "--list-settings") {
+      o.listSettings = true;
     } else if (arg == "--bot") {
       o.bot = true;
     } else if (arg == "--debug-overlays") {
@@ -77,9 +81,13 @@ Result<LaunchOptions> ParseLaunchOptions(std::span<const std::string> args) {
         }
         frameCountGiven = true;
       } else if (arg == "--dt") {
-        if (!ParseNumber(text, o.fixedStep) || !std::isfinite(o.fixedStep) || o.fixedStep <= 0 ||
-            o.fixedStep > 1.0) {
-          return Error{"--dt needs seconds between 0 and 1, got \"" + text + "\""};
+        // The step reaches the engine as a float: a step that is 0 or denormal there would
+        // stand time still, so the lower bound is far above that.
+        if (!ParseNumber(text, o.fixedStep) || !std::isfinite(o.fixedStep) ||
+            o.fixedStep < LaunchOptions::kMinFixedStep ||
+            o.fixedStep > LaunchOptions::kMaxFixedStep) {
+          return Error{"--dt needs seconds from 0.0001 to 1, got \"" + EscapedExcerpt(text, 40) +
+                       "\""};
         }
       } else if (arg == "--seed") {
         std::uint64_t seed = 0;
@@ -110,10 +118,11 @@ Result<LaunchOptions> ParseLaunchOptions(std::span<const std::string> args) {
       }
       if (text.empty()) return Error{arg + " needs a non-empty value"};
     } else {
-      return Error{"unknown option \"" + arg + "\" (see --help)"};
+      return Error{"unknown option \"" + EscapedExcerpt(arg, 60) + "\" (see --help)"};
     }
   }
-  if (o.headless && !frameCountGiven && !o.help && !o.version && !o.printSettings) {
+  if (o.headless && !frameCountGiven && !o.help && !o.version && !o.printSettings &&
+      !o.listSettings) {
     return Error{"--headless needs --frames N"};
   }
   if (!o.screenshot.empty() && !frameCountGiven) {
@@ -129,11 +138,12 @@ std::string LaunchUsage() {
   return "Usage: harbour-siege [options]\n"
          "  --data-dir DIR        folder for saves and logs (default: per-user data folder)\n"
          "  --settings FILE       settings laid over assets/data/settings.json\n"
-         "  --set KEY=VALUE       one setting (repeatable), e.g. --set world.playerSpeed=4\n"
+         "  --set KEY=VALUE       one setting (repeatable), e.g. --set player.speed=4 or\n"
+         "                        --set pools.Zombie=40 (see --list-settings)\n"
          "  --seed N              seed of the gameplay random source\n"
          "  --headless            no window and no audio; needs --frames\n"
          "  --frames N            run N frames, then exit (with --headless or --screenshot)\n"
-         "  --dt S                seconds per headless frame (default 0.0166667)\n"
+         "  --dt S                seconds per headless frame, 0.0001 to 1 (default 0.0166667)\n"
          "  --script FILE         scripted input, JSON Lines (see the README, \"Testing port\")\n"
          "  --trace FILE          write a JSON Lines trace of every frame and event\n"
          "  --trace-every K       a frame line every K frames (default 1; events always)\n"
@@ -144,8 +154,9 @@ std::string LaunchUsage() {
          "  --window WxH          window size (default 960x640; headless: the screen size)\n"
          "  --fullscreen          start in fullscreen (F11 toggles)\n"
          "  --software            use the software renderer\n"
-         "  --assets DIR          the assets folder to load\n"
+         "  --assets DIR          the assets folder to load (it must exist)\n"
          "  --print-settings      print the merged settings and exit\n"
+         "  --list-settings       print every setting with its range and meaning, and exit\n"
          "  --version, --help\n";
 }
 

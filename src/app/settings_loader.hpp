@@ -9,8 +9,10 @@
 
 namespace hs {
 
-// A broken shipped file is logged and the game goes on with built-in defaults; a broken file
-// or assignment named on the command line is an error, since the player asked for it.
+// Every layer is checked against the game's settings schema (settings_schema.hpp) on its own. A
+// broken shipped file is logged and the game goes on with built-in defaults; a broken file or
+// assignment named on the command line (bad JSON, an unknown key, a value of the wrong kind or
+// out of its range) is an error naming it and the key, since the player asked for it.
 Result<Settings> LoadSettings(const LaunchOptions& options, const AssetPaths& assets);
 
 }  // namespace hs

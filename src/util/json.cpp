@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "util/text_file.hpp"
+
 namespace hs {
 
 namespace {
@@ -34,8 +36,8 @@ class DomBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
 
 // The library's own words without its prefix, position and (possibly huge) "last read" quote.
 std::string ShortReason(std::string reason) {
-  if (const std::size_t bracket = reason.find("] "); reason.starts_with("[json.exception.") &&
-                                                     bracket != std::string::npos) {
+  if (const std::size_t bracket = reason.find("] ");
+      reason.starts_with("[json.exception.") && bracket != std::string::npos) {
     reason.erase(0, bracket + 2);
   }
   if (reason.starts_with("parse error")) {
@@ -50,31 +52,6 @@ std::string ShortReason(std::string reason) {
 }
 
 }  // namespace
-
-std::string EscapedExcerpt(std::string_view text, std::size_t maxBytes) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  const bool cut = text.size() > maxBytes;
-  std::string out;
-  for (const char c : text.substr(0, maxBytes)) {
-    const auto b = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (b < 0x20 || b >= 0x7F) {
-      out += "\\x";
-      out += kHex[b >> 4];
-      out += kHex[b & 0x0F];
-    } else {
-      out += c;
-    }
-  }
-  if (cut) out += "...";
-  return out;
-}
 
 std::string JsonToPrettyText(const Json& value) {
   return value.dump(4, ' ', false, nlohmann::detail::error_handler_t::replace);
@@ -96,19 +73,23 @@ Result<Json> JsonFromText(std::string_view text, JsonTextError* where) {
   }
   const std::size_t offset = std::min(builder.offset, text.size());
   const std::string_view before = text.substr(0, offset);
-  const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-  const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
-  const std::size_t excerptStart = std::max(lineStart, offset > kExcerptBytes ? offset - kExcerptBytes : 0);
+  const std::size_t line =
+      1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+  const std::size_t lineStart =
+      before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+  const std::size_t excerptStart =
+      std::max(lineStart, offset > kExcerptBytes ? offset - kExcerptBytes : 0);
   if (where != nullptr) {
     *where = JsonTextError{.offset = offset,
                            .tokenBytes = std::min(builder.tokenBytes, offset),
                            .numberOverflow = builder.numberOverflow};
   }
   std::string message = "line " + std::to_string(line) + ", column " +
-                        std::to_string(offset - lineStart + 1) + ": " +
-                        ShortReason(builder.reason);
+                        std::to_string(offset - lineStart + 1) + ": " + ShortReason(builder.reason);
   if (offset > excerptStart) {
-    message += " (after \"" + EscapedExcerpt(text.substr(excerptStart, offset - excerptStart), kExcerptBytes) + "\")";
+    message += " (after \"" +
+               EscapedExcerpt(text.substr(excerptStart, offset - excerptStart), kExcerptBytes) +
+               "\")";
   }
   return Error{message};
 }

@@ -36,8 +36,4 @@ struct JsonTextError {
 // whatever the text holds, so it can go into a log line as it is.
 Result<Json> JsonFromText(std::string_view text, JsonTextError* where = nullptr);
 
-// At most `maxBytes` of `text` with quotes, backslashes, control and non-ASCII bytes escaped, and
-// "..." when cut: a piece of outside text fit for a one-line message.
-std::string EscapedExcerpt(std::string_view text, std::size_t maxBytes);
-
 }  // namespace hs

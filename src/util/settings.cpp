@@ -7,6 +7,7 @@
 #include "util/color_extension.hpp"
 #include "util/json.hpp"
 #include "util/string_extension.hpp"
+#include "util/text_file.hpp"
 
 namespace hs {
 
@@ -105,6 +106,28 @@ bool ReadVector(const Json& j, float out[3], std::size_t minCount) {
   return false;
 }
 
+// "#RRGGBB", "#RRGGBBAA" (the "#" optional) or [r, g, b(, a)] in 0..1.
+bool ReadColour(const Json& j, Color& out) {
+  if (j.is_string()) {
+    std::string text = j.get<std::string>();
+    if (!text.empty() && text[0] == '#') text.erase(0, 1);
+    const bool hex = (text.size() == 6 || text.size() == 8) &&
+                     std::all_of(text.begin(), text.end(),
+                                 [](unsigned char c) { return std::isxdigit(c) != 0; });
+    if (hex) out = ColorExtension::HexToColor(text);
+    return hex;
+  }
+  const auto unit = [](const Json& e) {
+    return FiniteNumber(e) && e.get<double>() >= 0.0 && e.get<double>() <= 1.0;
+  };
+  if (j.is_array() && (j.size() == 3 || j.size() == 4) && std::all_of(j.begin(), j.end(), unit)) {
+    out = Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), 1.0f};
+    if (j.size() == 4) out.a = j[3].get<float>();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Settings::Settings() : _tree(std::make_unique<Tree>()) {}
@@ -125,7 +148,8 @@ Status Settings::MergeJsonText(std::string_view text, std::string_view source) {
   Result<Json> parsed = JsonFromText(text);
   if (!parsed) return Error{std::string(source) + ": " + parsed.Message()};
   Json layer = std::move(parsed).Value();
-  if (!layer.is_object()) return Error{std::string(source) + ": the settings must be a JSON object"};
+  if (!layer.is_object())
+    return Error{std::string(source) + ": the settings must be a JSON object"};
   CleanIdentifiers(layer, "");
   MergeInto(_tree->root, layer);
   return {};
@@ -153,7 +177,9 @@ Status Settings::MergeAssignment(std::string_view assignment) {
   return {};
 }
 
-bool Settings::Has(std::string_view key) const { return Find(_tree->root, key) != nullptr; }
+bool Settings::Has(std::string_view key) const {
+  return Find(_tree->root, key) != nullptr;
+}
 
 void Settings::Report(std::string_view key, std::string_view expected) const {
   std::string line = "setting \"" + std::string(key) + "\" is not " + std::string(expected) +
@@ -284,23 +310,165 @@ std::vector<std::string> Settings::GetStringList(std::string_view key) const {
 Color Settings::GetColor(std::string_view key, Color fallback) const {
   const Json* j = Find(_tree->root, key);
   if (!j) return fallback;
-  if (j->is_string()) {
-    std::string text = j->get<std::string>();
-    if (!text.empty() && text[0] == '#') text.erase(0, 1);
-    const bool hex = (text.size() == 6 || text.size() == 8) &&
-                     std::all_of(text.begin(), text.end(),
-                                 [](unsigned char c) { return std::isxdigit(c) != 0; });
-    if (hex) return ColorExtension::HexToColor(text);
-  } else if (j->is_array() && (j->size() == 3 || j->size() == 4) &&
-             std::all_of(j->begin(), j->end(), FiniteNumber)) {
-    Color c{(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(), 1.0f};
-    if (j->size() == 4) c.a = (*j)[3].get<float>();
-    return c;
-  }
+  Color c;
+  if (ReadColour(*j, c)) return c;
   Report(key, "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])");
   return fallback;
 }
 
-std::string Settings::ToText() const { return JsonToPrettyText(_tree->root); }
+std::string Settings::ToText() const {
+  return JsonToPrettyText(_tree->root);
+}
+
+// ---- checking against a schema ---------------------------------------------------------------
+
+namespace {
+
+std::string Collapsed(std::string_view key) {
+  std::string out;
+  for (const char c : key) {
+    if (c != '.') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+std::string_view LastSegment(std::string_view key) {
+  const std::size_t dot = key.rfind('.');
+  return dot == std::string_view::npos ? key : key.substr(dot + 1);
+}
+
+// " (did you mean player.speed?)" for a key that looks like a known one, else empty.
+std::string Suggestion(std::string_view key, std::span<const SettingSpec> schema) {
+  const std::string collapsed = Collapsed(key);
+  const std::string last = Collapsed(LastSegment(key));
+  for (const SettingSpec& spec : schema) {
+    const std::string known = Collapsed(spec.key);
+    if (collapsed.ends_with(known) || known.ends_with(collapsed) ||
+        Collapsed(LastSegment(spec.key)) == last) {
+      return " (did you mean " + std::string(spec.key) + "?)";
+    }
+  }
+  return {};
+}
+
+bool InRange(double v, const SettingSpec& spec) {
+  return v >= spec.min && v <= spec.max;
+}
+
+bool FitsPair(const Json& j, const SettingSpec& spec) {
+  float v[3] = {0, 0, 0};
+  if (!ReadVector(j, v, 2) || (j.is_array() && j.size() != 2) ||
+      (j.is_object() && j.contains("z"))) {
+    return false;
+  }
+  return InRange(v[0], spec) && InRange(v[1], spec);
+}
+
+bool FitsText(const Json& j, const SettingSpec& spec) {
+  return j.is_string() && static_cast<double>(j.get_ref<const std::string&>().size()) <= spec.max;
+}
+
+bool FitsCount(const Json& j, const SettingSpec& spec) {
+  return j.is_array() && static_cast<int>(j.size()) >= spec.minCount &&
+         static_cast<int>(j.size()) <= spec.maxCount;
+}
+
+bool Fits(const Json& j, const SettingSpec& spec) {
+  using Kind = SettingSpec::Kind;
+  switch (spec.kind) {
+    case Kind::Number:
+      return FiniteNumber(j) && InRange(j.get<double>(), spec);
+    case Kind::Integer:
+      return j.is_number_integer() &&
+             (j.is_number_unsigned() ? InRange(static_cast<double>(j.get<std::uint64_t>()), spec)
+                                     : InRange(static_cast<double>(j.get<std::int64_t>()), spec));
+    case Kind::Bool:
+      return j.is_boolean();
+    case Kind::Text:
+      return FitsText(j, spec);
+    case Kind::Colour: {
+      Color ignored;
+      return ReadColour(j, ignored);
+    }
+    case Kind::Pair:
+      return FitsPair(j, spec);
+    case Kind::PairList:
+      return FitsCount(j, spec) &&
+             std::all_of(j.begin(), j.end(), [&](const Json& e) { return FitsPair(e, spec); });
+    case Kind::TextList:
+      return FitsCount(j, spec) &&
+             std::all_of(j.begin(), j.end(), [&](const Json& e) { return FitsText(e, spec); });
+  }
+  return false;
+}
+
+const SettingSpec* FindSpec(std::string_view key, std::span<const SettingSpec> schema) {
+  for (const SettingSpec& spec : schema) {
+    if (spec.key == key) return &spec;
+  }
+  return nullptr;
+}
+
+bool IsGroup(std::string_view key, std::span<const SettingSpec> schema) {
+  return std::any_of(schema.begin(), schema.end(), [&](const SettingSpec& spec) {
+    return spec.key.size() > key.size() && spec.key.starts_with(key) && spec.key[key.size()] == '.';
+  });
+}
+
+Status CheckNode(const Json& node, const std::string& prefix, std::span<const SettingSpec> schema) {
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    const std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
+    if (const SettingSpec* spec = FindSpec(key, schema)) {
+      if (!Fits(it.value(), *spec)) {
+        return Error{"setting " + key + " must be " + spec->RangeText() + ", got " +
+                     EscapedExcerpt(JsonToText(it.value()), 60)};
+      }
+    } else if (it.value().is_object() && IsGroup(key, schema)) {
+      if (Status s = CheckNode(it.value(), key, schema); !s) return s;
+    } else {
+      return Error{"unknown setting \"" + EscapedExcerpt(key, 80) + "\"" + Suggestion(key, schema) +
+                   " (--list-settings shows them all)"};
+    }
+  }
+  return {};
+}
+
+std::string Number(double v) {
+  std::string text = std::to_string(v);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+std::string SettingSpec::RangeText() const {
+  const std::string range = "from " + Number(min) + " to " + Number(max);
+  switch (kind) {
+    case Kind::Number:
+      return "a number " + range;
+    case Kind::Integer:
+      return "a whole number " + range;
+    case Kind::Bool:
+      return "true or false";
+    case Kind::Text:
+      return "a text of at most " + Number(max) + " characters";
+    case Kind::Colour:
+      return "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] from 0 to 1)";
+    case Kind::Pair:
+      return "a pair [x, y] of numbers " + range;
+    case Kind::PairList:
+      return "a list of " + std::to_string(minCount) + " to " + std::to_string(maxCount) +
+             " pairs [x, y] of numbers " + range;
+    case Kind::TextList:
+      return "a list of at most " + std::to_string(maxCount) + " texts of at most " + Number(max) +
+             " characters";
+  }
+  return {};
+}
+
+Status Settings::Check(std::span<const SettingSpec> schema) const {
+  return CheckNode(_tree->root, "", schema);
+}
 
 }  // namespace hs

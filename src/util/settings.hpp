@@ -9,7 +9,9 @@
 // "Host" or "Address" hold identifiers or addresses: all white space is stripped from them when
 // they are set.
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,22 @@
 #include "util/vector.hpp"
 
 namespace hs {
+
+// One key a settings layer may hold, with the kind and range its value must have.
+struct SettingSpec {
+  enum class Kind : std::uint8_t { Number, Integer, Bool, Text, Colour, Pair, PairList, TextList };
+
+  std::string_view key;  // "player.speed"
+  Kind kind = Kind::Number;
+  double min = 0;  // Number, Integer, Pair, PairList: every number in min..max
+  double max = 0;  // Text, TextList: at most this many characters per text
+  std::string_view meaning;
+  int minCount = 0;  // PairList, TextList: entries in minCount..maxCount
+  int maxCount = 0;
+
+  // "a whole number from 0 to 1000", "a pair [x, y] of numbers from 0 to 100", ...
+  std::string RangeText() const;
+};
 
 class Settings {
  public:
@@ -51,6 +69,11 @@ class Settings {
   std::vector<std::string> GetStringList(std::string_view key) const;
   // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
   Color GetColor(std::string_view key, Color fallback) const;
+
+  // Ok when every key is in `schema` with a value of its kind and range; otherwise one line
+  // naming the first key that is not: "unknown setting \"world.playerSpeed\" (did you mean
+  // player.speed?) ..." or "setting pools.Zombie must be a whole number from 0 to 1000, got ...".
+  Status Check(std::span<const SettingSpec> schema) const;
 
   // The whole tree as pretty JSON (for --print-settings and diagnostics).
   std::string ToText() const;

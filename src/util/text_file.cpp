@@ -12,7 +12,9 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
-std::string Reason(int code) { return std::system_category().message(code); }
+std::string Reason(int code) {
+  return std::system_category().message(code);
+}
 
 // Reads to the end or to one byte past the cap, whichever comes first.
 Result<std::string> ReadCapped(std::FILE* stream, std::string_view name, std::size_t maxBytes,
@@ -41,6 +43,31 @@ Result<std::string> ReadCapped(std::FILE* stream, std::string_view name, std::si
 }
 
 }  // namespace
+
+std::string EscapedExcerpt(std::string_view text, std::size_t maxBytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const bool cut = text.size() > maxBytes;
+  std::string out;
+  for (const char c : text.substr(0, maxBytes)) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (b < 0x20 || b >= 0x7F) {
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0x0F];
+    } else {
+      out += c;
+    }
+  }
+  if (cut) out += "...";
+  return out;
+}
 
 std::string ByteCountText(std::size_t bytes) {
   if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";

@@ -39,6 +39,7 @@ TEST(LaunchOptions, BadCommandLinesGiveOneClearMessage) {
       {{"--headless", "--frames", "12x"}, "whole number"},
       {{"--headless"}, "needs --frames"},
       {{"--dt", "-1"}, "--dt"},
+      {{"--dt", "1e-300"}, "from 0.0001 to 1"},
       {{"--seed", "-3"}, "--seed"},
       {{"--window", "10x10"}, "WIDTHxHEIGHT"},
       {{"--screenshot", "a.png"}, "needs --frames"},

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "game_run.hpp"
@@ -44,30 +45,49 @@ TEST(HeadlessRun, TraceEveryKeepsEveryKthFrameAndTheLast) {
   EXPECT_EQ(written, (std::vector<int>{4, 8, 10}));
 }
 
-TEST(HeadlessRun, BadScriptsAndOptionsStopWithExitCodeTwoAndOneLine) {
+TEST(HeadlessRun, BadScriptsSettingsAndOptionsStopWithExitCodeTwoAndOneLine) {
   struct Case {
-    std::string script;  // empty: no script file
+    std::string file;  // empty: no file
     std::vector<std::string> args;
     std::string mentions;
+    std::string option = "--script";  // the option the file is given to
   };
   const Case cases[] = {
       {"{\"frame\": 1, \"key\": \"Escape\"\n", {}, "line 1: not JSON"},
-      {"{\"frame\": 2, \"key\": \"Escape\"}\n{\"frame\": 1, \"hop\": 1}\n", {}, "line 2: unknown field"},
-      {"{\"frame\": 3, \"click\": \"Canvas/NoSuchScreen/Button\"}\n", {},
+      {"{\"frame\": 2, \"key\": \"Escape\"}\n{\"frame\": 1, \"hop\": 1}\n",
+       {},
+       "line 2: unknown field"},
+      {"{\"frame\": 3, \"click\": \"Canvas/NoSuchScreen/Button\"}\n",
+       {},
        "script line 1 (frame 3): click \"Canvas/NoSuchScreen/Button\": not found"},
       {"", {"--script", "/nonexistent/script.jsonl"}, "cannot read /nonexistent/script.jsonl"},
       {"", {"--script", "/dev/zero"}, "/dev/zero gave more than 64 MiB without ending"},
-      {"", {"--settings", "/dev/urandom"}, "/dev/urandom gave more than 64 MiB without ending"},
+      {"", {"--settings", "/dev/urandom"}, "/dev/urandom gave more than 1 MiB without ending"},
       {"", {"--settings", "/"}, "/ is a folder, not a file"},
       {"", {"--trace-every", "-2"}, "--trace-every"},
       {"", {"--frames", "many"}, "--frames"},
+      {"",
+       {"--set", "world.playerSpeed=4"},
+       "--set world.playerSpeed=4: unknown setting \"world.playerSpeed\" (did you mean "
+       "player.speed?)"},
+      {"",
+       {"--set", "pools.Zombie=1000000000"},
+       "setting pools.Zombie must be a whole number from 0 to 1000, got 1000000000"},
+      {"{\"player\": {\"speed\": 4, \"sped\": 5}}",
+       {},
+       "unknown setting \"player.sped\"",
+       "--settings"},
+      {"", {"--dt", "1e-300"}, "--dt needs seconds from 0.0001 to 1"},
+      {"",
+       {"--assets", "/nonexistent/assets"},
+       "--assets /nonexistent/assets: not an assets folder"},
   };
   for (const Case& c : cases) {
     testing::TempFolder folder;
     std::vector<std::string> args{"--headless", "--frames", "10"};
-    if (!c.script.empty()) {
-      WriteFile(folder.Path() + "/script.jsonl", c.script);
-      args.insert(args.end(), {"--script", folder.Path() + "/script.jsonl"});
+    if (!c.file.empty()) {
+      WriteFile(folder.Path() + "/input", c.file);
+      args.insert(args.end(), {c.option, folder.Path() + "/input"});
     }
     args.insert(args.end(), c.args.begin(), c.args.end());
     GameRun run = RunGame(folder, args, false);
@@ -82,8 +102,8 @@ TEST(HeadlessRun, TheSameSeedAndScriptGiveTheSameTrace) {
   testing::TempFolder a;
   testing::TempFolder b;
   const std::string script = E2eFile("touches_and_keys.jsonl");
-  const std::vector<std::string> args{"--headless", "--frames", "240", "--seed", "11",
-                                      "--script", script};
+  const std::vector<std::string> args{"--headless", "--frames", "240", "--seed",
+                                      "11",         "--script", script};
   GameRun first = RunGame(a, args);
   GameRun second = RunGame(b, args);
   ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -126,6 +146,40 @@ TEST(WindowRun, AScriptedScreenshotTracesTheSameFramesAsHeadless) {
   const std::vector<Json> frames = run.Frames();
   ASSERT_EQ(frames.size(), 40u);
   EXPECT_NEAR(frames.back()["t"].get<double>(), 40.0 / 60.0, 1e-4);
+}
+
+}  // namespace
+}  // namespace hs::e2e
+
+namespace hs::e2e {
+namespace {
+
+// Every "--set KEY=VALUE" that --help shows as an example is a real key, and the value lands.
+TEST(HeadlessRun, TheHelpExamplesSetWhatTheySay) {
+  testing::TempFolder folder;
+  const GameRun help = RunGame(folder, {"--help"}, false);
+  ASSERT_EQ(help.exitCode, 0);
+  const std::regex example(R"(--set ([A-Za-z.]+)=([0-9.]+))");
+  int examples = 0;
+  for (auto it = std::sregex_iterator(help.out.begin(), help.out.end(), example);
+       it != std::sregex_iterator(); ++it) {
+    ++examples;
+    const std::string key = (*it)[1];
+    const GameRun run =
+        RunGame(folder, {"--print-settings", "--set", key + "=" + (*it)[2].str()}, false);
+    ASSERT_EQ(run.exitCode, 0) << key << "\n" << run.err;
+    Result<Json> printed = JsonFromText(run.out);
+    ASSERT_TRUE(printed) << printed.Message();
+    const Json* at = &printed.Value();
+    for (std::size_t start = 0; start <= key.size();) {
+      const std::size_t dot = std::min(key.find('.', start), key.size());
+      ASSERT_TRUE(at->contains(key.substr(start, dot - start))) << key;
+      at = &(*at)[key.substr(start, dot - start)];
+      start = dot + 1;
+    }
+    EXPECT_DOUBLE_EQ(at->get<double>(), std::stod((*it)[2].str())) << key;
+  }
+  EXPECT_GE(examples, 2) << help.out;
 }
 
 }  // namespace
