@@ -100,7 +100,7 @@ constexpr std::array kSchema{
                 "the first music by name"},
     SettingSpec{"audioController.onOffOptions", Kind::Bool, 0, 0,
                 "the options screen shows switches, not sliders"},
-    SettingSpec{"debugFile.maxMessages", Kind::Integer, 0, 10000,
+    SettingSpec{"debugFile.maxMessages", Kind::Integer, 0, 1000000,
                 "log lines the debug file keeps"},
     SettingSpec{"screens.gameContinueEnabled", Kind::Bool, 0, 0,
                 "the continue offer is made at all"},
