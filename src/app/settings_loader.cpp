@@ -23,6 +23,11 @@ Status CheckedLayer(std::string_view source, const auto& fill) {
   return {};
 }
 
+// The key of "key=value" (cut short), for messages: the value may be a secret.
+std::string KeyOf(std::string_view assignment) {
+  return EscapedExcerpt(assignment.substr(0, assignment.find('=')), 100);
+}
+
 }  // namespace
 
 Result<Settings> LoadSettings(const LaunchOptions& options, const AssetPaths& assets) {
@@ -51,7 +56,7 @@ Result<Settings> LoadSettings(const LaunchOptions& options, const AssetPaths& as
     const auto assign = [&assignment](Settings& layer) {
       return layer.MergeAssignment(assignment);
     };
-    if (Status s = CheckedLayer("--set " + EscapedExcerpt(assignment, 100), assign); !s)
+    if (Status s = CheckedLayer("--set " + KeyOf(assignment), assign); !s)
       return Error{s.Message()};
     (void)settings.MergeAssignment(assignment);
   }

@@ -420,8 +420,10 @@ Status CheckNode(const Json& node, const std::string& prefix, std::span<const Se
     const std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
     if (const SettingSpec* spec = FindSpec(key, schema)) {
       if (!Fits(it.value(), *spec)) {
-        return Error{"setting " + key + " must be " + spec->RangeText() + ", got " +
-                     EscapedExcerpt(JsonToText(it.value()), 60)};
+        // Texts may be keys or identifiers, which are never shown: only numbers are quoted.
+        const bool quote = it.value().is_number() || it.value().is_boolean();
+        return Error{"setting " + key + " must be " + spec->RangeText() +
+                     (quote ? ", got " + EscapedExcerpt(JsonToText(it.value()), 60) : "")};
       }
     } else if (it.value().is_object() && IsGroup(key, schema)) {
       if (Status s = CheckNode(it.value(), key, schema); !s) return s;

@@ -68,7 +68,7 @@ TEST(HeadlessRun, BadScriptsSettingsAndOptionsStopWithExitCodeTwoAndOneLine) {
       {"", {"--frames", "many"}, "--frames"},
       {"",
        {"--set", "world.playerSpeed=4"},
-       "--set world.playerSpeed=4: unknown setting \"world.playerSpeed\" (did you mean "
+       "--set world.playerSpeed: unknown setting \"world.playerSpeed\" (did you mean "
        "player.speed?)"},
       {"",
        {"--set", "pools.Zombie=1000000000"},
