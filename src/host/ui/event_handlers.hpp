@@ -26,6 +26,13 @@ class IPointerClickHandler {
   virtual void OnPointerClick(PointerEventData& data) = 0;
 };
 
+// Told at pointer down, on the object that would take the drag, before any movement.
+class IInitializePotentialDragHandler {
+ public:
+  virtual ~IInitializePotentialDragHandler() = default;
+  virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
+};
+
 class IBeginDragHandler {
  public:
   virtual ~IBeginDragHandler() = default;

@@ -167,7 +167,11 @@ void EventSystem::PointerDown(int id, Vector2 position) {
   SceneObject* press =
       downObject != nullptr ? downObject : HandlerObject<IPointerClickHandler>(hit);
   p.press = ObjectHandle(press);
-  p.drag = ObjectHandle(HandlerObject<IDragHandler>(hit));
+  SceneObject* drag = HandlerObject<IDragHandler>(hit);
+  p.drag = ObjectHandle(drag);
+  Send<IInitializePotentialDragHandler>(
+      drag, "OnInitializePotentialDrag",
+      [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p.data); });
 }
 
 void EventSystem::PointerMove(Pointer& p, Vector2 position) {
@@ -176,7 +180,8 @@ void EventSystem::PointerMove(Pointer& p, Vector2 position) {
   if (p.data.delta == Vector2{}) return;
   SceneObject* drag = p.drag.Get();
   if (drag != nullptr && !p.dragging &&
-      Vector2::Distance(position, p.data.pressPosition) >= kDragThreshold) {
+      (!p.data.useDragThreshold ||
+       Vector2::Distance(position, p.data.pressPosition) >= kDragThreshold)) {
     p.dragging = true;
     p.data.dragging = true;
     Send<IBeginDragHandler>(drag, "OnBeginDrag",

@@ -12,10 +12,12 @@
 // PointerEventData::kMousePointerId) are tracked independently.
 //
 //   down   OnPointerDown on the handler chain; the press object is the object that handled it,
-//          or else the click handler's object. The drag object is the IDragHandler's object.
-//   move   once the pointer is kDragThreshold pixels from where it went down, OnBeginDrag
-//          (then OnDrag on every later move) on the drag object; if that is not the press
-//          object, the press object gets OnPointerUp and can no longer be clicked.
+//          or else the click handler's object. The drag object is the IDragHandler's object;
+//          it gets OnInitializePotentialDrag, which may turn the drag threshold off.
+//   move   once the pointer is kDragThreshold pixels from where it went down (at the first
+//          movement without the threshold), OnBeginDrag (then OnDrag on every later move) on
+//          the drag object; if that is not the press object, the press object gets OnPointerUp
+//          and can no longer be clicked.
 //   up     OnPointerUp on the press object; OnPointerClick on it when the click handler under
 //          the release point is the same object; OnEndDrag on the drag object if dragging.
 //          A cancelled touch gets the up and end-drag events but no click.

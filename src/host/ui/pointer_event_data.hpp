@@ -17,6 +17,9 @@ struct PointerEventData {
   Vector2 delta;          // moved since the previous event of this pointer
   Vector2 pressPosition;  // where it went down
   bool dragging = false;  // a drag has begun (moved beyond the drag threshold)
+  // Whether the drag waits for the threshold; a handler may turn it off when told of a
+  // potential drag (a slider follows the pointer from the first pixel).
+  bool useDragThreshold = true;
   // The object first hit under the pointer when it went down (may be a child of the handler).
   SceneObject* pointerPressRaycast = nullptr;
 };
