@@ -4,18 +4,18 @@
 // objects active in hierarchy, whatever their own enabled flag).
 //
 // The scan keeps a plan: every component of the three types anywhere in the scene, active or
-// not, in hierarchy order, with its object's component count. The plan is made again when
-// SceneObject::StructureVersion() moved (objects made, freed or moved, components added) or an
-// object of the plan lost a component (freeing one does not move the version); otherwise a run
-// only reads each planned component's live flags. Making the plan tests each component class
-// once (the answer is kept in a fixed table keyed by its type_info), so a warm run allocates
-// nothing.
+// not, in hierarchy order. The plan is made again when the engine's change record shows a
+// change of the structure (objects made, freed or moved in the hierarchy, components attached
+// or freed) since the last run, which takes a checkpoint of the record (change_record.hpp);
+// otherwise a run only reads each planned component's live flags. Making the plan asks each
+// component what it is (as the engine's finding does) once per class: the answer is kept by
+// the class's kind (Component::Kind), since pools reparenting their objects make the plan
+// again many times a second; a warm run allocates nothing.
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <typeinfo>
 #include <vector>
+
+#include "host/core/change_record.hpp"
 
 namespace hs {
 
@@ -31,45 +31,36 @@ class FieldScan {
   FieldScan();
 
   // Replaces the three lists with what the engine's scene holds now.
-  void Run(const Engine& engine);
+  void Run(Engine& engine);
 
   const std::vector<Zombie*>& Zombies() const { return _zombies; }
   const std::vector<Coin*>& Coins() const { return _coins; }
   const std::vector<Bullet*>& Bullets() const { return _bullets; }
 
  private:
-  // Byte offsets from the Component part of an object to its Zombie / Coin / Bullet part;
-  // kNot when the class is not one.
-  struct Kinds {
-    static constexpr std::ptrdiff_t kNot = PTRDIFF_MIN;
-    const std::type_info* type = nullptr;  // null: a free slot of the table
-    std::ptrdiff_t zombie = kNot;
-    std::ptrdiff_t coin = kNot;
-    std::ptrdiff_t bullet = kNot;
-    bool Any() const { return zombie != kNot || coin != kNot || bullet != kNot; }
-  };
+  // A planned component and what it is; one of the three is set.
   struct Planned {
     const SceneObject* object = nullptr;
-    int componentCount = 0;  // the object's, when planned
-    Component* component = nullptr;
-    Kinds kinds;
+    const Component* component = nullptr;
+    Zombie* zombie = nullptr;
+    Coin* coin = nullptr;
+    Bullet* bullet = nullptr;
   };
-  static constexpr std::size_t kTableSize = 256;  // power of two; far above the game's classes
-  static constexpr std::size_t kTableFill = 192;  // past this, classes are tested every time
 
-  static Kinds Classify(Component& component);
-  const Kinds& KindsOf(Component& component);
-  bool PlanCurrent(const Engine& engine) const;
+  // Bits of _classes, by kind: which of the three a class is, once known.
+  static constexpr std::uint8_t kKnown = 1;
+  static constexpr std::uint8_t kZombie = 2;
+  static constexpr std::uint8_t kCoin = 4;
+  static constexpr std::uint8_t kBullet = 8;
+
   void MakePlan(const Engine& engine);
   void PlanObject(const SceneObject& object);
-  void Take(Component& component, const Kinds& kinds);
+  std::uint8_t ClassOf(Component& component);
 
-  std::array<Kinds, kTableSize> _table{};
-  std::size_t _classes = 0;
-  Kinds _uncached;  // the answer for a class the full table could not keep
   const Engine* _planEngine = nullptr;
-  std::uint64_t _planVersion = 0;
+  ChangeMoment _seen = 0;  // the change record's checkpoint of the last run
   std::vector<Planned> _plan;
+  std::vector<std::uint8_t> _classes;  // by Component::Kind
   std::vector<Zombie*> _zombies;
   std::vector<Coin*> _coins;
   std::vector<Bullet*> _bullets;

@@ -18,6 +18,11 @@ class AnimatedComponent : public Component {
   // One step, called once per frame while the component is enabled and active in hierarchy.
   // Each kind picks game or real time from `time`.
   virtual void Animate(const Time& time) = 0;
+  // Called by the stage before it steps the members, whether they are stepped or not, for
+  // each member whose object gained or lost a component since the stage last ran (the change
+  // record's components): what a member found among its object's components (a renderer, say)
+  // holds until then.
+  virtual void ComponentsChanged() {}
 
  protected:
   AnimatedComponent();

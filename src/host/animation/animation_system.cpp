@@ -53,6 +53,15 @@ int AnimationSystem::MemberCount() const {
                                         [](const AnimatedComponent* m) { return m != nullptr; }));
 }
 
+// Before any member steps: a member's step may read what it found on its object.
+void AnimationSystem::TellComponentsChanged(ChangeMoment since, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    AnimatedComponent* m = _members[i];
+    if (m == nullptr || !ChangeRecord::ComponentsSince(m->Object(), since)) continue;
+    Engine::Guarded(*m, "ComponentsChanged", [&] { m->ComponentsChanged(); });
+  }
+}
+
 void AnimationSystem::Register(AnimatedComponent& member) {
   member._system = this;
   _members.push_back(&member);
@@ -81,6 +90,9 @@ void AnimationSystem::RunStage(Engine& engine) {
   _stepping = true;
   const Time& time = engine.GetTime();
   const std::size_t count = _members.size();  // members made during the step wait a frame
+  const ChangeMoment since = _seen;
+  _seen = engine.Changes().Checkpoint();
+  if (engine.Changes().AnyComponentsSince(since)) TellComponentsChanged(since, count);
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kFetchAhead < count) {
       const char* ahead = reinterpret_cast<const char*>(_members[i + kFetchAhead]);

@@ -486,7 +486,7 @@ void Animator::Animate(const Time& time) {
 }
 
 // The renderer found is kept while it lives: components are only ever added after it, so it
-// stays the object's first until it is destroyed.
+// stays the object's first until it is destroyed or freed (the stage tells of a free).
 void Animator::ShowFrame() {
   if (!_controller || _state < 0) return;
   // A frame still shown belongs to this state, which therefore has frames.
@@ -494,12 +494,11 @@ void Animator::ShowFrame() {
                     _time < _shown.until;
   if (!held && _controller->GetState(_state).frames.empty()) return;
   const SpriteId sprite = held ? _shown.sprite : FindFrame();
-  SpriteRenderer* renderer = _renderer.Get();
-  if (renderer == nullptr) {
-    renderer = GetComponent<SpriteRenderer>();
-    _renderer = ComponentHandle<SpriteRenderer>(renderer);
+  if (!_rendererKnown || (_renderer != nullptr && _renderer->IsDestroyed())) {
+    _renderer = GetComponent<SpriteRenderer>();
+    _rendererKnown = true;
   }
-  if (renderer != nullptr) renderer->SetSprite(sprite);
+  if (_renderer != nullptr) _renderer->SetSprite(sprite);
 }
 
 }  // namespace hs

@@ -7,7 +7,9 @@
 // and goes on from there when enabled again.
 //
 // Output: CurrentSprite() is the current state's frame; when the state has frames and the object
-// carries a SpriteRenderer, the animator sets its sprite each step.
+// carries a SpriteRenderer, the animator sets its sprite each step. The renderer is looked for
+// once and kept until the animation stage tells of a change of the object's components (or it
+// is destroyed).
 //
 // Play(state) switches at once (OnStateExit of the old state's behaviours, OnStateEnter of the
 // new one's) and restarts nothing when that state is already playing; Play(state, time) always
@@ -25,7 +27,6 @@
 #include <vector>
 
 #include "host/animation/animated_component.hpp"
-#include "host/core/component_handle.hpp"
 #include "host/services/sprite.hpp"
 
 namespace hs {
@@ -111,6 +112,7 @@ class Animator final : public AnimatedComponent {
   // while the animator is disabled or its object inactive.
   void Advance(float seconds);
   void Animate(const Time& time) override;
+  void ComponentsChanged() override { _rendererKnown = false; }
 
  private:
   struct Choice {
@@ -172,7 +174,10 @@ class Animator final : public AnimatedComponent {
 
   std::shared_ptr<const AnimatorController> _controller;
   std::uint64_t _controllerSerial = 0;  // the controller's Serial(); 0 without one
-  ComponentHandle<SpriteRenderer> _renderer;  // the object's first sprite renderer, once found
+  // The object's first sprite renderer (or none) when _rendererKnown; valid while the stage has
+  // not told of a change of the object's components, since only a free can end it.
+  SpriteRenderer* _renderer = nullptr;
+  bool _rendererKnown = false;
   // Parameter values by index: the inline array, or _moreValues for a controller with more.
   std::uint8_t* _values = _inlineValues.data();
   std::array<std::uint8_t, kInlineParameters> _inlineValues{};

@@ -32,6 +32,9 @@ namespace hs {
 
 class ParticleSystem : public AnimatedComponent, public IWorldDrawable {
  public:
+  static constexpr ComponentRoles kComponentRoles =
+      AnimatedComponent::kComponentRoles | IWorldDrawable::kComponentRoles;
+
   enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 
   struct Settings {

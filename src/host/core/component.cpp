@@ -10,10 +10,16 @@
 
 namespace hs {
 
+ComponentKind detail::NextComponentKind() {
+  static ComponentKind next = 0;
+  return ++next;  // 0 is never a class's kind
+}
+
 Component::Component() : _object(SceneObject::ConstructingOwner()) {
   assert(_object != nullptr && "components are made with SceneObject::AddComponent<T>()");
   _objectActive = &_object->_activeInHierarchy;
   _handle = HandleRegistry::Acquire(this);
+  _liveAt = _settingsAt = GetEngine().Changes().Now();
 }
 
 Component::~Component() {
@@ -49,7 +55,11 @@ void Component::OnTriggerExit2D(Collider2D& /*other*/) { NoteUnhandled(kNoTrigge
 void Component::NoteUnhandled(std::uint8_t callback) {
   if (!Handles(callback)) return;
   _unhandled |= callback;
-  GetEngine().NoteListenersChanged();
+  GetEngine().Changes().NoteComponents(*_object);
+}
+
+void Component::NoteSettingsChanged() {
+  _settingsAt = GetEngine().Changes().Now();
 }
 
 bool Component::IsDestroyed() const {

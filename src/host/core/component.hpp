@@ -27,6 +27,7 @@
 #include <functional>
 #include <string>
 
+#include "host/core/change_record.hpp"
 #include "host/core/handle_registry.hpp"
 #include "host/core/routine.hpp"
 #include "host/core/scheduled_calls.hpp"
@@ -40,8 +41,40 @@ class Random;
 class SceneObject;
 class Time;
 
+// What a component class is to the stages that walk the hierarchy for a few kinds of component
+// (the draw-list builder), so that they need not test each component's class. A class states
+// its roles in `static constexpr ComponentRoles kComponentRoles`, its base's included;
+// AddComponent<T> stores T's. A class that derives from two role classes (say, a component
+// and IWorldDrawable) must state its own: the two inherited ones are ambiguous and do not
+// compile.
+using ComponentRoles = std::uint8_t;
+namespace component_role {
+inline constexpr ComponentRoles kWorldDrawable = 1;   // implements IWorldDrawable
+inline constexpr ComponentRoles kSpriteRenderer = 2;  // is a SpriteRenderer (a final class)
+inline constexpr ComponentRoles kGraphic = 4;         // derives from Graphic
+inline constexpr ComponentRoles kCanvasGroup = 8;     // derives from CanvasGroup
+inline constexpr ComponentRoles kCanvas = 16;         // derives from Canvas
+inline constexpr ComponentRoles kRectMask = 32;       // derives from RectMask2D
+}  // namespace component_role
+
+// A component class's kind: a small number handed out to each class the first time
+// AddComponent makes one of it (ComponentKindOf<T>()), so that code sorting components by
+// class can keep a table indexed by it. It follows the order classes are first made, so it is
+// the same from run to run only for the same sequence of events.
+using ComponentKind = std::uint16_t;
+namespace detail {
+ComponentKind NextComponentKind();
+}  // namespace detail
+template <class T>
+ComponentKind ComponentKindOf() {
+  static const ComponentKind kind = detail::NextComponentKind();
+  return kind;
+}
+
 class Component {
  public:
+  static constexpr ComponentRoles kComponentRoles = 0;
+
   virtual ~Component();
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
@@ -79,6 +112,9 @@ class Component {
   // The component's type without namespace, for logs ("WorldController").
   std::string TypeName() const;
   HandleId HandleIdOf() const { return _handle; }
+  ComponentRoles Roles() const { return _roles; }
+  // Its class's kind (ComponentKindOf of the class AddComponent made).
+  ComponentKind Kind() const { return _kind; }
 
   // Routines (see routine.hpp).
   RoutineHandle StartRoutine(Routine routine);
@@ -108,7 +144,13 @@ class Component {
   // activated again). Game components override Awake instead.
   virtual bool BeforeAwake() { return true; }
 
+  // Every setter of a value that other parts draw or test from (a renderer's look, a
+  // collider's shape) calls it when the value changes: it marks the change in the engine's
+  // change record (change_record.hpp).
+  void NoteSettingsChanged();
+
  private:
+  friend class ChangeRecord;
   friend class Engine;
   friend class Physics2D;
   friend class SceneObject;
@@ -122,7 +164,8 @@ class Component {
   static constexpr std::uint8_t kNoTriggerExit = 8;
 
   bool Handles(std::uint8_t callback) const { return (_unhandled & callback) == 0; }
-  // Marks a trigger callback unhandled and tells the engine, whose listener caches depend on it.
+  // Marks a trigger callback unhandled, and the object's components in the change record (the
+  // contact pass works out who listens again).
   void NoteUnhandled(std::uint8_t callback);
 
   ScheduledCalls& Calls() const;
@@ -142,7 +185,13 @@ class Component {
   bool _destroyed = false;
   bool _queued = false;   // waiting in a build scope
   std::uint8_t _unhandled = 0;
+  ComponentRoles _roles = 0;  // its class's kComponentRoles, set by AddComponent
   int _routineCount = 0;  // running routines owned by this component
+  ComponentKind _kind = 0;  // set by AddComponent
+  // The change record's marks (change_record.hpp): the moments of the last change of its
+  // activation (_live) and of its settings.
+  ChangeMoment _liveAt = 0;
+  ChangeMoment _settingsAt = 0;
 };
 
 template <class T>

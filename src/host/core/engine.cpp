@@ -66,6 +66,7 @@ void Engine::Step() {
     _time.BeginFrame(now - _lastSeconds, now - _startSeconds);
   }
   _lastSeconds = now;
+  _changes.BeginFrame();
 
   TakeSnapshot();
 
@@ -300,8 +301,6 @@ void Engine::DontDestroyOnLoad(SceneObject& object) {
 // ---- lifecycle -----------------------------------------------------------------------------
 
 void Engine::OnComponentAttached(Component& component) {
-  ++_attachCount;
-  ++_listenerEpoch;
   MarkSnapshotDirty();
   if (component._object->_destroyed) {
     MarkDestroyed(component);  // freed with its object; never called
@@ -339,10 +338,12 @@ void Engine::RefreshComponent(Component& c) {
   const bool wanted = c._awoken && c._enabled && !c._destroyed && object.ActiveInHierarchy();
   if (wanted && !c._live) {
     c._live = true;  // before the call, so a nested deactivation sends the matching OnDisable
+    c._liveAt = _changes.Now();
     MarkSnapshotDirty();
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
   } else if (!wanted && c._live) {
     c._live = false;
+    c._liveAt = _changes.Now();
     MarkSnapshotDirty();
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
   }
@@ -424,6 +425,7 @@ void Engine::TearDown(SceneObject& object) {
     Component& c = *object._components[i];
     if (c._live) {
       c._live = false;
+      c._liveAt = _changes.Now();
       Guarded(c, "OnDisable", [&] { c.OnDisable(); });
     }
   }
@@ -441,6 +443,7 @@ void Engine::FreeComponent(Component& c) {
   MarkSnapshotDirty();
   if (c._live) {
     c._live = false;
+    c._liveAt = _changes.Now();
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
   }
   if (c._awoken) {
@@ -448,7 +451,8 @@ void Engine::FreeComponent(Component& c) {
     Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
   }
   if (c._queued) std::erase(_buildQueue, &c);
-  ++_listenerEpoch;
+  _changes.NoteComponents(*c._object);
+  _changes.NoteStructure();
   auto& list = c._object->_components;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != list.end()) list.erase(it);
@@ -456,6 +460,7 @@ void Engine::FreeComponent(Component& c) {
 
 void Engine::FreeObject(SceneObject& object) {
   MarkSnapshotDirty();
+  _changes.NoteStructure();
   // Components queued for destruction during the tear-down go with the object.
   std::erase_if(_pendingDestroyComponents,
                 [&](Component* c) { return c->_object->IsChildOf(object); });

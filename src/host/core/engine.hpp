@@ -5,6 +5,10 @@
 // ---------------------------------------------------------------------------------------------
 // FRAME ORDER (one Step()):
 //   0. time         Time advances (clock delta, or the fixed step).
+//      changes      the change record takes the frame's checkpoint: this frame's changes are
+//                   marked from ThisFrame() on (change_record.hpp). Every stage that keeps
+//                   results between frames (contact pass, animation stage, draw list) takes
+//                   its own checkpoint when it runs and reads what changed since its last.
 //      snapshot     the components that are enabled and active at this moment, in hierarchy
 //                   order; only they get Start/Update this frame. (Kept from the last frame
 //                   when nothing that shapes it has changed since.)
@@ -43,6 +47,9 @@
 //  - An exception escaping any callback, routine, scheduled call or stage is caught where the
 //    engine called it, logged as LogKind::Exception with the stack "TypeName.Callback ()" (the
 //    shape of a trace's first frame), and the frame goes on.
+//  - Every change the change record keeps is noted where it is made, at once: placement and
+//    layer by the object, activation by the lifecycle here, structure and components here and
+//    by the object, settings by the component.
 //  - Steady-state frames allocate nothing: the snapshot, queues and lists keep their capacity.
 // ---------------------------------------------------------------------------------------------
 
@@ -55,6 +62,7 @@
 #include <vector>
 
 #include "host/services/clock.hpp"
+#include "host/core/change_record.hpp"
 #include "host/core/component.hpp"
 #include "host/core/frame_stage.hpp"
 #include "host/core/input.hpp"
@@ -100,6 +108,9 @@ class Engine {
   RoutineScheduler& Routines() { return _routines; }
   ScheduledCalls& Calls() { return _calls; }
   SceneManager& Scenes() { return _scenes; }
+  // What changed in the scene, and when (change_record.hpp).
+  ChangeRecord& Changes() { return _changes; }
+  const ChangeRecord& Changes() const { return _changes; }
 
   // Objects. A new object is active, a root (last), at the origin.
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -153,13 +164,6 @@ class Engine {
   static void ReportException(std::string_view where, std::string_view callback);
   static void ReportException(const Component& where, std::string_view callback);
 
-  // Who may listen to a callback, for the caches of stages that call into components: the
-  // epoch moves whenever a component is attached or freed, or finds out it does not handle a
-  // trigger callback (component.hpp); AttachCount only counts attachments.
-  std::uint64_t ListenerEpoch() const { return _listenerEpoch; }
-  std::uint64_t AttachCount() const { return _attachCount; }
-  void NoteListenersChanged() { ++_listenerEpoch; }
-
   // Engine internals used by SceneObject and Component.
   void RefreshSubtree(SceneObject& object);
   void RefreshComponent(Component& component);
@@ -204,6 +208,7 @@ class Engine {
                     T** first);
 
   IClock& _clock;
+  ChangeRecord _changes;
   double _startSeconds = 0.0;
   double _lastSeconds = 0.0;
   Time _time;
@@ -227,8 +232,6 @@ class Engine {
   std::vector<Stage> _stages;
   std::vector<Stage> _addedStages;  // added during a frame; joined at its end
   StageId _nextStageId = 1;
-  std::uint64_t _listenerEpoch = 0;
-  std::uint64_t _attachCount = 0;
   int _buildDepth = 0;
   bool _inFrame = false;
   bool _stagesDirty = false;

@@ -43,6 +43,13 @@ bool SameBits(Quaternion a, Quaternion b) {
 SceneObject::SceneObject(PrivateTag, Engine& engine, std::string name)
     : _engine(&engine), _handle(HandleRegistry::Acquire(this)), _name(std::move(name)) {
   ++_structureVersion;
+  ChangeRecord& changes = Changes();
+  changes.NoteStructure();
+  _placedAt = _layerAt = _componentsAt = changes.Now();
+}
+
+ChangeRecord& SceneObject::Changes() const {
+  return _engine->Changes();
 }
 
 SceneObject::~SceneObject() {
@@ -61,7 +68,10 @@ SceneObject* SceneObject::ConstructingOwner() {
 }
 
 void SceneObject::SetLayer(int layer) {
-  _layer = std::clamp(layer, 0, 31);
+  const int clamped = std::clamp(layer, 0, 31);
+  if (clamped == _layer) return;
+  _layer = clamped;
+  _layerAt = Changes().Now();
 }
 
 void SceneObject::RecomputeActiveInHierarchy() {
@@ -151,6 +161,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   _parent = parent;
   _engine->SiblingsOf(*this).push_back(std::move(self));
   ++_structureVersion;
+  Changes().NoteStructure();
   Invalidate(kAllAnchors);
   if (_rect != nullptr) RectTransform::ParentChanged(*_rect);
   // An object keeps belonging to the scene (or the persistent set) it was in.
@@ -179,6 +190,7 @@ void SceneObject::SetSiblingIndex(int index) {
   const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (from < 0 || from == to) return;
   ++_structureVersion;
+  Changes().NoteStructure();
   auto first = siblings.begin();
   if (from < to) {
     std::rotate(first + from, first + from + 1, first + to + 1);
@@ -261,16 +273,22 @@ void SceneObject::TrackPosition() const {
 }
 
 void SceneObject::Invalidate(std::uint8_t anchors) const {
+  if ((_cache & anchors) == 0) return;
+  Invalidate(anchors, Changes().Now());
+}
+
+void SceneObject::Invalidate(std::uint8_t anchors, ChangeMoment now) const {
   const std::uint8_t hit = _cache & anchors;
   if (hit == 0) return;  // by the invariant, nothing below holds these bits either
   std::uint8_t drop = hit;
   if ((hit & kPositionTracked) != 0) {
     drop |= kPositionValid;
     ++_worldStamp;
+    _placedAt = now;
   }
   if ((hit & kRotationValid) != 0) drop |= kEulerValid;
   _cache &= static_cast<std::uint8_t>(~drop);
-  for (const auto& child : _children) child->Invalidate(hit);
+  for (const auto& child : _children) child->Invalidate(hit, now);
 }
 
 Vector3 SceneObject::TransformPoint(Vector3 local) const {
@@ -299,6 +317,7 @@ void SceneObject::AttachRect(RectTransform* rect, RectDeleter deleter) {
 
 void SceneObject::Attach(Component& component) {
   ++_structureVersion;
+  Changes().NoteAttached(*this);
   _engine->OnComponentAttached(component);
 }
 

@@ -23,7 +23,9 @@
 // so a local change clears the bits of its own subtree and stops at the first object that has
 // none of them. A position change clears positions only; a turn clears positions and rotations;
 // a scale change positions and scales; a new parent everything. WorldStamp() moves on every
-// change that reaches an object, for caches built on top (rect corners).
+// change that reaches an object, for caches built on top (rect corners); the same changes mark
+// the object's placement in the engine's change record (change_record.hpp), which the stages
+// read.
 //
 // Hierarchy: children are ordered; the sibling index is the place among the parent's children
 // (or among the roots). Invariant: an object is never its own ancestor; SetParent refuses it.
@@ -39,6 +41,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/core/change_record.hpp"
 #include "host/core/component.hpp"
 #include "host/core/object_handle.hpp"
 #include "util/quaternion.hpp"
@@ -161,6 +164,7 @@ class SceneObject {
   void AttachRect(RectTransform* rect, RectDeleter deleter);
 
  private:
+  friend class ChangeRecord;
   friend class Engine;
   friend class Component;
   struct PrivateTag {};
@@ -190,8 +194,11 @@ class SceneObject {
   Vector3 DeriveEulerAngles() const;
   Vector3 DeriveLossyScale() const;
   void TrackPosition() const;
-  // Drops the caches named by `anchors` (and the bits that depend on them) here and below.
+  // Drops the caches named by `anchors` (and the bits that depend on them) here and below,
+  // noting the placement change at moment `now` where it reaches a tracked object.
   void Invalidate(std::uint8_t anchors) const;
+  void Invalidate(std::uint8_t anchors, ChangeMoment now) const;
+  ChangeRecord& Changes() const;
 
   template <class T>
   bool VisitChildren(bool includeInactive, std::vector<T*>* all, T** first) const;
@@ -207,6 +214,7 @@ class SceneObject {
   bool _destroyed = false;
   bool _activeInHierarchy = true;  // _activeSelf && !_destroyed && parent's, kept current
   bool _persistent = false;        // meaningful on roots
+  ChangeMoment _componentsAt = 0;  // the change record's mark (change_record.hpp)
   SceneObject* _parent = nullptr;
   std::vector<std::unique_ptr<SceneObject>> _children;
   std::vector<std::unique_ptr<Component>> _components;
@@ -216,6 +224,9 @@ class SceneObject {
   Vector3 _localScale{1, 1, 1};
   mutable std::uint8_t _cache = 0;  // k*Valid / kPositionTracked bits
   mutable std::uint64_t _worldStamp = 0;
+  // The change record's marks (change_record.hpp): the moments of the last change.
+  mutable ChangeMoment _placedAt = 0;
+  ChangeMoment _layerAt = 0;
   mutable Vector3 _worldPosition;
   mutable Quaternion _worldRotation;
   mutable Vector3 _worldEuler;
@@ -230,6 +241,8 @@ T& SceneObject::AddComponent(Args&&... args) {
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   BeginConstruct(nullptr);
   T& component = *owned;
+  component._roles = T::kComponentRoles;
+  component._kind = ComponentKindOf<T>();
   _components.push_back(std::move(owned));
   Attach(component);
   return component;
@@ -295,6 +308,35 @@ T* SceneObject::GetComponentInParent(bool includeInactive) const {
 template <class T>
 T* Component::GetComponent() const {
   return _object->GetComponent<T>();
+}
+
+// ---- the change record's queries (declared in change_record.hpp) ----------------------------
+
+inline bool ChangeRecord::PlacedSince(const SceneObject& object, ChangeMoment since) {
+  // Reading tracks the object, so the next change that reaches it marks it (the top comment).
+  if ((object._cache & SceneObject::kPositionTracked) == 0) object.TrackPosition();
+  return object._placedAt >= since;
+}
+inline bool ChangeRecord::LayerSince(const SceneObject& object, ChangeMoment since) {
+  return object._layerAt >= since;
+}
+inline bool ChangeRecord::ComponentsSince(const SceneObject& object, ChangeMoment since) {
+  return object._componentsAt >= since;
+}
+inline bool ChangeRecord::ActivationSince(const Component& component, ChangeMoment since) {
+  return component._liveAt >= since;
+}
+inline bool ChangeRecord::SettingsSince(const Component& component, ChangeMoment since) {
+  return component._settingsAt >= since;
+}
+inline void ChangeRecord::NoteComponents(SceneObject& object) {
+  object._componentsAt = _now;
+  _components = _now;
+}
+inline void ChangeRecord::NoteAttached(SceneObject& object) {
+  NoteComponents(object);
+  _attached = _now;
+  _structure = _now;
 }
 
 }  // namespace hs

@@ -21,35 +21,9 @@ bool Overlaps(const DrawRect& a, const DrawRect& b) {
   return a.x <= b.XMax() && a.XMax() >= b.x && a.y <= b.YMax() && a.YMax() >= b.y;
 }
 
-template <class T>
-std::ptrdiff_t OffsetTo(const Component& component) {
-  const auto* t = dynamic_cast<const T*>(&component);
-  if (t == nullptr) return PTRDIFF_MIN;
-  return reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(&component);
-}
-
-// The `T` part of `component`, at an offset found by OffsetTo (not kNot).
-template <class T>
-T* At(Component& component, std::ptrdiff_t offset) {
-  return reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
-}
+bool Has(ComponentRoles roles, ComponentRoles role) { return (roles & role) != 0; }
 
 }  // namespace
-
-inline DrawListBuilder::Kinds DrawListBuilder::KindsOf(const Component& component) {
-  const std::type_info* type = &typeid(component);
-  for (std::size_t i = SlotOf(type);; i = (i + 1) & (_kindSlots.size() - 1)) {
-    const KindSlot& slot = _kindSlots[i];
-    if (slot.type == type) return slot.kinds;
-    if (slot.type == nullptr) return AddKinds(component, i);
-  }
-}
-
-inline std::size_t DrawListBuilder::SlotOf(const std::type_info* type) const {
-  // Fibonacci hashing of the address; type_info objects are at least 8-byte aligned.
-  const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type) >> 3);
-  return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & (_kindSlots.size() - 1);
-}
 
 DrawListBuilder::DrawListBuilder(Engine& engine)
     : DrawListBuilder(engine, SpriteLibrary::Shared()) {}
@@ -58,7 +32,6 @@ DrawListBuilder::DrawListBuilder(Engine& engine, const SpriteLibrary& sprites)
     : _engine(engine), _sprites(sprites) {
   _stage = engine.AddStage(FramePhase::Draw, *this, "DrawListBuilder");
   _canvases.reserve(8);
-  _kindSlots.resize(64);
 }
 
 DrawListBuilder::~DrawListBuilder() {
@@ -82,6 +55,8 @@ void DrawListBuilder::Build() {
   std::swap(_list, _last);
   _list.Clear();
   ++_builds;
+  _since = _seen;
+  _seen = _engine.Changes().Checkpoint();
   if (const Camera* camera = Camera::Main(_engine)) {
     _list.camera = CameraView{.center = camera->Object().Position().XY(),
                               .halfHeight = camera->OrthographicSize()};
@@ -112,24 +87,8 @@ void DrawListBuilder::Build() {
   }
 }
 
-inline bool DrawListBuilder::ItemsCurrent(const PlanNode& node) {
-  return node.object->ComponentCount() == node.componentCount;
-}
-
 void DrawListBuilder::RefreshPlan() {
-  const std::uint64_t version = SceneObject::StructureVersion();
-  const std::uint64_t epoch = _engine.ListenerEpoch();
-  if (!_planStale && version == _planVersion) {
-    if (epoch == _planEpoch) return;
-    // Components may have been freed since: the plan holds while every planned object still
-    // has as many as when it was planned (a count can only have shrunk, see the top comment).
-    bool current = true;
-    for (const PlanNode& node : _nodes) current = current && ItemsCurrent(node);
-    if (current) {
-      _planEpoch = epoch;
-      return;
-    }
-  }
+  if (!_planStale && !_engine.Changes().StructureSince(_since)) return;
   _nodes.clear();
   _items.clear();
   _draws.clear();
@@ -138,15 +97,13 @@ void DrawListBuilder::RefreshPlan() {
   for (std::uint32_t i = 0; i < _nodes.size(); ++i) {
     const PlanNode& node = _nodes[i];
     for (std::uint32_t k = 0; k < node.itemCount; ++k) {
-      const Kinds& kinds = _items[node.firstItem + k].kinds;
-      if (kinds.drawable != Kinds::kNot || kinds.canvas != Kinds::kNot) {
+      const ComponentRoles roles = _items[node.firstItem + k].roles;
+      if (Has(roles, component_role::kWorldDrawable | component_role::kCanvas)) {
         _worldNodes.push_back(i);
         break;
       }
     }
   }
-  _planVersion = version;
-  _planEpoch = epoch;
   _planStale = false;
 }
 
@@ -156,20 +113,22 @@ bool DrawListBuilder::PlanObject(const SceneObject& object) {
   const int count = object.ComponentCount();
   for (int i = 0; i < count; ++i) {
     Component& c = *object.GetComponentAt(i);
-    const Kinds kinds = KindsOf(c);
-    if (kinds.drawable != Kinds::kNot || kinds.graphic != Kinds::kNot ||
-        kinds.group != Kinds::kNot || kinds.canvas != Kinds::kNot || kinds.mask != Kinds::kNot) {
-      std::uint32_t draw = kNoDraw;
-      if (kinds.spriteRenderer) {
-        draw = static_cast<std::uint32_t>(_draws.size());
-        _draws.emplace_back();
-      }
-      _items.push_back({.component = &c, .kinds = kinds, .draw = draw});
+    const ComponentRoles roles = c.Roles();
+    if (!Has(roles, kDrawn)) continue;
+    PlanItem item{.component = &c, .roles = roles};
+    if (Has(roles, component_role::kSpriteRenderer)) {
+      item.draw = static_cast<std::uint32_t>(_draws.size());
+      _draws.emplace_back();
+    } else if (Has(roles, component_role::kWorldDrawable)) {
+      // The class says it is one; only the few drawables that are not sprite renderers take
+      // this cast, once per plan.
+      item.drawable = dynamic_cast<const IWorldDrawable*>(&c);
     }
+    _items.push_back(item);
   }
   const auto itemCount = static_cast<std::uint32_t>(_items.size()) - firstItem;
   _nodes.push_back(
-      {.object = &object, .firstItem = firstItem, .itemCount = itemCount, .componentCount = count});
+      {.object = &object, .firstItem = firstItem, .itemCount = itemCount});
   bool kept = itemCount > 0;
   for (int i = 0; i < object.ChildCount(); ++i) kept = PlanObject(*object.GetChild(i)) || kept;
   if (!kept) {
@@ -194,30 +153,30 @@ void DrawListBuilder::DrawWorldObjects() {
         DrawSprite(static_cast<const SpriteRenderer&>(*item.component), object,
                    _draws[item.draw]);
       } else {
-        DrawWorldComponent(*item.component, item.kinds, i);
+        DrawWorldComponent(item, i);
       }
     }
   }
 }
 
-void DrawListBuilder::DrawWorldComponent(Component& c, const Kinds& kinds, std::uint32_t node) {
-  if (kinds.canvas != Kinds::kNot && !c.IsDestroyed()) {
-    _found.push_back({.canvas = At<Canvas>(c, kinds.canvas), .node = node});
+void DrawListBuilder::DrawWorldComponent(const PlanItem& item, std::uint32_t node) {
+  Component& c = *item.component;
+  if (Has(item.roles, component_role::kCanvas) && !c.IsDestroyed()) {
+    _found.push_back({.canvas = static_cast<Canvas*>(&c), .node = node});
   }
-  if (kinds.drawable == Kinds::kNot || !c.IsActiveAndEnabled()) return;
-  const auto* drawable = At<const IWorldDrawable>(c, kinds.drawable);
+  const IWorldDrawable* drawable = item.drawable;
+  if (drawable == nullptr || !c.IsActiveAndEnabled()) return;
   Engine::Guarded(c, "DrawWorld", [&] { drawable->DrawWorld(_list, _sprites); });
 }
 
 inline void DrawListBuilder::DrawSprite(const SpriteRenderer& renderer, const SceneObject& object,
                                         SpriteDraw& draw) {
   if (!renderer.IsActiveAndEnabled()) return;
-  // The stamp is read through the plan's pointer, not the renderer's: the load does not wait
-  // for the renderer's line.
-  const std::uint64_t stamp = object.WorldStamp();
-  if (draw.build == 0 || draw.build + 1 != _builds || !_libraryKept || draw.stamp != stamp ||
-      draw.revision != renderer.Revision()) {
-    RedrawSprite(renderer, stamp, draw);
+  // The placement is read through the plan's pointer, not the renderer's: the load does not
+  // wait for the renderer's line.
+  if (draw.build == 0 || draw.build + 1 != _builds || !_libraryKept ||
+      ChangeRecord::PlacedSince(object, _since) || ChangeRecord::SettingsSince(renderer, _since)) {
+    RedrawSprite(renderer, draw);
     return;
   }
   draw.build = _builds;
@@ -228,16 +187,13 @@ inline void DrawListBuilder::DrawSprite(const SpriteRenderer& renderer, const Sc
   }
 }
 
-void DrawListBuilder::RedrawSprite(const SpriteRenderer& renderer, std::uint64_t stamp,
-                                   SpriteDraw& draw) {
+void DrawListBuilder::RedrawSprite(const SpriteRenderer& renderer, SpriteDraw& draw) {
   const auto at = static_cast<std::uint32_t>(_list.Sprites().size());
   bool returned = false;
   Engine::Guarded(renderer, "DrawWorld", [&] {
     renderer.SpriteRenderer::DrawWorld(_list, _sprites);
     returned = true;
   });
-  draw.stamp = stamp;
-  draw.revision = renderer.Revision();
   draw.sprite = _list.Sprites().size() > at ? at : kDrewNothing;
   // A draw that threw is not kept, nor a clipped one (its clip is an entry of this list and
   // may follow the camera): the next build makes it again.
@@ -252,11 +208,9 @@ void DrawListBuilder::DrawCanvasNode(std::uint32_t index, float alpha) {
   if (object.IsDestroyed() || !object.ActiveSelf()) return;
   const PlanItem* items = _items.data() + node.firstItem;
   // Canvas groups on this object first: they fade its own graphics and everything below.
-  for (std::uint32_t k = 0; k < node.itemCount; ++k) {
-    ApplyGroup(*items[k].component, items[k].kinds, alpha);
-  }
+  for (std::uint32_t k = 0; k < node.itemCount; ++k) ApplyGroup(items[k], alpha);
   for (std::uint32_t k = 0; k < node.itemCount && !(alpha <= 0.0f); ++k) {
-    EmitGraphic(*items[k].component, items[k].kinds, alpha);
+    EmitGraphic(items[k], alpha);
   }
   // A rect mask clips the children (not its own object's graphics).
   const RectMask2D* mask = node.end > index + 1 ? MaskOf(node) : nullptr;
@@ -278,53 +232,28 @@ void DrawListBuilder::DrawCanvasNode(std::uint32_t index, float alpha) {
 const RectMask2D* DrawListBuilder::MaskOf(const PlanNode& node) const {
   for (std::uint32_t k = 0; k < node.itemCount; ++k) {
     const PlanItem& item = _items[node.firstItem + k];
-    if (item.kinds.mask == Kinds::kNot) continue;
-    const auto* mask = At<const RectMask2D>(*item.component, item.kinds.mask);
+    if (!Has(item.roles, component_role::kRectMask)) continue;
+    const auto* mask = static_cast<const RectMask2D*>(item.component);
     if (mask->Enabled() && !mask->IsDestroyed()) return mask;
   }
   return nullptr;
 }
 
-void DrawListBuilder::ApplyGroup(Component& c, const Kinds& kinds, float& alpha) {
-  if (kinds.group == Kinds::kNot) return;
-  const auto* group = At<const CanvasGroup>(c, kinds.group);
+void DrawListBuilder::ApplyGroup(const PlanItem& item, float& alpha) {
+  if (!Has(item.roles, component_role::kCanvasGroup)) return;
+  const auto* group = static_cast<const CanvasGroup*>(item.component);
   if (!group->Enabled() || group->IsDestroyed()) return;
   alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
 }
 
-void DrawListBuilder::EmitGraphic(Component& c, const Kinds& kinds, float alpha) {
-  if (kinds.graphic == Kinds::kNot) return;
-  const auto* g = At<const Graphic>(c, kinds.graphic);
+void DrawListBuilder::EmitGraphic(const PlanItem& item, float alpha) {
+  if (!Has(item.roles, component_role::kGraphic)) return;
+  const auto* g = static_cast<const Graphic*>(item.component);
   if (!g->IsActiveAndEnabled()) return;
   // Screens parked off-screen (1000 units away), and rows scrolled out of a masked list, cost
   // nothing but this test.
   if (!Overlaps(g->Rect().ScreenRect(), _visible)) return;
   Engine::Guarded(*g, "Emit", [&] { g->Emit(_list, alpha); });
-}
-
-DrawListBuilder::Kinds DrawListBuilder::AddKinds(const Component& component, std::size_t slot) {
-  const std::type_info* type = &typeid(component);
-  if (2 * (_kindCount + 1) > _kindSlots.size()) {
-    std::vector<KindSlot> old(2 * _kindSlots.size());
-    old.swap(_kindSlots);
-    for (const KindSlot& entry : old) {
-      if (entry.type == nullptr) continue;
-      std::size_t i = SlotOf(entry.type);
-      while (_kindSlots[i].type != nullptr) i = (i + 1) & (_kindSlots.size() - 1);
-      _kindSlots[i] = entry;
-    }
-    slot = SlotOf(type);
-    while (_kindSlots[slot].type != nullptr) slot = (slot + 1) & (_kindSlots.size() - 1);
-  }
-  ++_kindCount;
-  _kindSlots[slot] = {.type = type,
-                      .kinds = {.drawable = OffsetTo<IWorldDrawable>(component),
-                                .graphic = OffsetTo<Graphic>(component),
-                                .group = OffsetTo<CanvasGroup>(component),
-                                .canvas = OffsetTo<Canvas>(component),
-                                .mask = OffsetTo<RectMask2D>(component),
-                                .spriteRenderer = *type == typeid(SpriteRenderer)}};
-  return _kindSlots[slot].kinds;
 }
 
 }  // namespace hs

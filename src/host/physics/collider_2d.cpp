@@ -72,6 +72,7 @@ Collider2D::Placement Collider2D::WorldPlacement() const {
 void Collider2D::SetIsTrigger(bool trigger) {
   if (trigger == _isTrigger) return;
   _isTrigger = trigger;
+  NoteSettingsChanged();
   if (_world != nullptr) _world->NoteBodiesChanged();
 }
 
@@ -93,8 +94,6 @@ const SceneObject& Collider2D::Actor() const {
   }
   return Object();
 }
-
-void Collider2D::OnEnable() { ++_activation; }
 
 void Collider2D::OnDestroy() {
   if (_world != nullptr) _world->EndContactsOf(*this);

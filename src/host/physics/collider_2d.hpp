@@ -51,13 +51,9 @@ class Collider2D : public Component {
   // The world-aligned bounds of WorldShape().
   void WorldBounds(Vector2& min, Vector2& max) const;
 
-  // Bumped every time the collider starts taking part (OnEnable): contacts remember it, so a
-  // collider switched off and on again begins its contacts afresh.
-  std::uint32_t Activation() const { return _activation; }
   // Creation order within its Physics2D; orders contacts and callbacks.
   std::uint32_t Serial() const { return _serial; }
 
-  void OnEnable() final;
   void OnDestroy() final;
 
  protected:
@@ -72,8 +68,9 @@ class Collider2D : public Component {
 
   Collider2D(Vector2 offset, bool isTrigger);
 
-  // Every setter of the shape's own numbers (offset, size, radius) calls it.
-  void GeometryChanged() { ++_geometry; }
+  // Every setter of the shape's own numbers (offset, size, radius) calls it: the change record
+  // tells the contact pass (change_record.hpp: settings).
+  void GeometryChanged() { NoteSettingsChanged(); }
 
   // One walk up the hierarchy for all of it.
   Placement WorldPlacement() const;
@@ -84,29 +81,16 @@ class Collider2D : public Component {
 
   Vector2 _offset;
   bool _isTrigger = false;
-  std::uint32_t _activation = 0;
+  // Whether a component of the object may handle OnTriggerStay2D, its shape and its actor, as
+  // the contact pass last worked them out: it works each out again when the change record
+  // shows a change it depends on since the last pass (the object's components; its placement
+  // or the collider's settings; the structure, or a body turned), or when the collider did not
+  // take part in that pass.
+  bool _stayListener = true;
   std::uint32_t _serial = 0;
   int _slot = -1;  // index in the world's collider list
-  // Whether a component of the object may handle OnTriggerStay2D, as of the engine's listener
-  // epoch `_listenerEpoch` (Physics2D keeps it).
-  std::uint64_t _listenerEpoch = ~std::uint64_t{0};
-  bool _stayListener = true;
-  // The shape as last worked out, at the object's WorldStamp `_shapeStamp` and the geometry
-  // `_shapeGeometry` (Physics2D keeps them, so a collider that has not moved costs no hierarchy
-  // walk).
   ColliderShape2D _shape;
-  std::uint64_t _shapeStamp = 0;
-  // Actor() as of the Physics2D's actor version `_actorSeen` (it moves when the hierarchy or
-  // the bodies change, so a settled scene costs no walk).
   const SceneObject* _actor = nullptr;
-  std::uint64_t _actorSeen = 0;
-  std::uint32_t _geometry = 0;
-  std::uint32_t _shapeGeometry = ~std::uint32_t{0};
-  // What the last pass it took part in saw of it besides the shape. A collider that kept all
-  // of these and its shape is still: its pairs with other still colliders are last pass's.
-  std::uint32_t _seenActivation = 0;
-  int _seenLayer = 0;
-  bool _seenTrigger = false;
   // Its place in the sweep of the last pass it took part in; its run of the world's contacts
   // goes with it (physics_2d.hpp).
   std::uint32_t _sweepIndex = 0;

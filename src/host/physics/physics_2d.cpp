@@ -82,7 +82,7 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     _layerMasks[layerA] |= bitB;
     _layerMasks[layerB] |= bitA;
   }
-  if (_layerMasks != before) ++_matrixVersion;
+  if (_layerMasks != before) _matrixChanged = true;
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) const {
@@ -95,7 +95,6 @@ bool Physics2D::LayersMeet(int a, int b) const { return (_layerMasks[a] & (1u <<
 // ---- registration ----------------------------------------------------------------------------
 
 void Physics2D::Register(Collider2D& collider) {
-  ++_bodyVersion;
   collider._world = this;
   collider._serial = _nextSerial++;
   collider._slot = static_cast<int>(_colliders.size());
@@ -108,7 +107,6 @@ void Physics2D::Unregister(Collider2D& collider) {
     // Components are only freed at the end of a frame or with the engine, never from a callback.
     LogStream::LogError("Physics2D: a collider was freed during the contact pass.");
   }
-  ++_bodyVersion;
   const int slot = collider._slot;
   if (slot >= 0 && slot < static_cast<int>(_colliders.size()) && _colliders[slot] == &collider) {
     _colliders[slot] = _colliders.back();
@@ -169,6 +167,8 @@ bool Physics2D::TookPart(const Collider2D& collider) const {
 
 void Physics2D::RunStage(Engine& /*engine*/) {
   _inPass = true;
+  _since = _seen;
+  _seen = _engine.Changes().Checkpoint();
   _events.clear();
   _quietCount = 0;
   _found.clear();
@@ -210,16 +210,14 @@ void Physics2D::Gather() {
   _shapes.clear();
   _sides.clear();
   _idle.clear();
-  const std::uint64_t epoch = _engine.ListenerEpoch();
-  const bool sameMatrix = _matrixVersion == _matrixVersionSeen;
-  _wholeRuns = epoch == _epochSeen && _ended == 0;
-  _epochSeen = epoch;
-  _matrixVersionSeen = _matrixVersion;
-  if (SceneObject::StructureVersion() != _structureSeen || _bodyVersion != _bodyVersionSeen) {
-    _structureSeen = SceneObject::StructureVersion();
-    _bodyVersionSeen = _bodyVersion;
-    ++_actorVersion;
-  }
+  const ChangeRecord& changes = _engine.Changes();
+  const ChangeMoment since = _since;
+  const bool sameMatrix = !_matrixChanged;
+  // Colliders made or freed move the structure too (they are attached or freed components).
+  const bool actorsMayMove = _bodiesChanged || changes.StructureSince(since);
+  _matrixChanged = false;
+  _bodiesChanged = false;
+  _wholeRuns = !changes.AnyComponentsSince(since) && _ended == 0;
   // Walked in the previous pass's sweep order, so the sweep comes out (nearly) sorted.
   bool sorted = true;
   for (Collider2D* c : _sweepOrder) {
@@ -229,44 +227,38 @@ void Physics2D::Gather() {
       continue;
     }
     const SceneObject& object = c->Object();
-    const std::uint64_t stamp = object.WorldStamp();
-    const bool sameShape = stamp == c->_shapeStamp && c->_geometry == c->_shapeGeometry;
-    if (!sameShape) {
-      const Collider2D::Placement placement = c->WorldPlacement();
-      c->_shape = c->ShapeAt(placement);
-      c->_shapeStamp = stamp;
-      c->_shapeGeometry = c->_geometry;
-    }
+    // What the last pass worked out of a collider that took part in it holds unless the record
+    // shows a change since; one that did not is worked out afresh. The placement is asked first
+    // whatever the rest: asking tracks the object, so that a move after this pass marks it.
+    const bool placed = ChangeRecord::PlacedSince(object, since);
+    const bool tookPart = TookPart(*c);
+    const bool sameShape = tookPart && !placed && !ChangeRecord::SettingsSince(*c, since);
+    if (!sameShape) c->_shape = c->ShapeAt(c->WorldPlacement());
     const ColliderShape2D& shape = c->_shape;
     if (!shape.IsFinite()) {
       _idle.push_back(c);
       continue;
     }
-    if (c->_listenerEpoch != epoch) {
-      c->_listenerEpoch = epoch;
+    if (!tookPart || ChangeRecord::ComponentsSince(object, since)) {
       c->_stayListener = ListensToStay(object);
     }
+    const bool newActor = (!tookPart || actorsMayMove) && RefreshActor(*c);
     const int layer = object.Layer();
     const bool trigger = c->IsTrigger();
     Side& side = _sides.emplace_back();
     side.collider = c;
     side.serial = c->_serial;
     side.stayListener = c->_stayListener;
-    side.tookPart = TookPart(*c);
-    if (side.tookPart) {
+    side.tookPart = tookPart;
+    if (tookPart) {
       side.oldSweep = c->_sweepIndex;
       side.runBegin = side.oldSweep == 0 ? 0 : _lastRunEnds[side.oldSweep - 1];
       side.runEnd = _lastRunEnds[side.oldSweep];
     }
-    side.restarted = c->_seenActivation != c->_activation;
-    const bool newActor = RefreshActor(*c);
-    side.still = side.tookPart && sameShape && sameMatrix && !side.restarted && !newActor &&
-                 c->_seenLayer == layer && c->_seenTrigger == trigger;
-    if (!side.still) {
-      c->_seenActivation = c->_activation;
-      c->_seenLayer = layer;
-      c->_seenTrigger = trigger;
-    }
+    // Live now and in the last pass, and its activation changed since: off and on again.
+    side.restarted = tookPart && ChangeRecord::ActivationSince(*c, since);
+    side.still = sameShape && sameMatrix && !side.restarted && !newActor &&
+                 !ChangeRecord::LayerSince(object, since);
     if (!_sweep.empty() && SweepsBefore(shape.boundsMin.x, side.serial, _sweep.back().minX,
                                         _sides[_sides.size() - 2].serial)) {
       sorted = false;
@@ -282,9 +274,7 @@ void Physics2D::Gather() {
   _sweepOrder.insert(_sweepOrder.end(), _idle.begin(), _idle.end());
 }
 
-bool Physics2D::RefreshActor(Collider2D& collider) const {
-  if (collider._actorSeen == _actorVersion) return false;
-  collider._actorSeen = _actorVersion;
+bool Physics2D::RefreshActor(Collider2D& collider) {
   const SceneObject* actor = &collider.Actor();
   if (actor == collider._actor) return false;
   collider._actor = actor;
@@ -648,7 +638,7 @@ void Physics2D::SortEvents() {
 }
 
 void Physics2D::Deliver() {
-  const std::uint64_t attached = _engine.AttachCount();
+  const ChangeRecord& changes = _engine.Changes();
   std::size_t i = 0;
   for (; i < _events.size() && _events[i].kind == EventKind::Exit; ++i) {
     const Event& e = _events[i];
@@ -657,7 +647,7 @@ void Physics2D::Deliver() {
   }
   std::uint64_t lastKey = 0;
   for (; i < _events.size(); ++i) {
-    if (_engine.AttachCount() != attached && _quietCount > 0) {
+    if (changes.AttachedSince(_seen) && _quietCount > 0) {
       // A component joined an object during delivery and may listen to the quiet pairs still
       // to come.
       DeliverWithQuietStays(i, lastKey);
@@ -666,7 +656,7 @@ void Physics2D::Deliver() {
     lastKey = _events[i].key;
     DeliverOne(_events[i]);
   }
-  if (_engine.AttachCount() != attached && _quietCount > 0) DeliverWithQuietStays(i, lastKey);
+  if (changes.AttachedSince(_seen) && _quietCount > 0) DeliverWithQuietStays(i, lastKey);
 }
 
 void Physics2D::DeliverWithQuietStays(std::size_t from, std::uint64_t afterKey) {

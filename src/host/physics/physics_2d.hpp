@@ -46,12 +46,15 @@
 // callbacks no component of an object handles (component.hpp), so a pair whose objects have no
 // Stay listener costs no call while it stays.
 // A collider is still in a pass when nothing its pairs depend on changed since the last pass,
-// which it took part in: its object's WorldStamp and its geometry (so its shape), its actor,
-// its activation, layer and trigger flag, and the layer matrix. Actors are only looked up again
-// once the hierarchy (SceneObject::StructureVersion) or the bodies (a collider made, freed or
-// turned trigger or solid) changed. Two still colliders overlap now
-// exactly when they did, so their pair is carried over from the last pass's list untested, and
-// a still collider only sweeps for the colliders that are not. A still collider's run that
+// which it took part in. The pass takes a checkpoint of the engine's change record
+// (change_record.hpp) and reads what changed since the last pass's: its object's placement
+// and its settings (so its shape and trigger flag), its activation (a collider switched off
+// and on), its object's layer, and its actor. Actors are only looked up again once the
+// record's structure changed (objects made, freed, moved in the hierarchy; colliders among the
+// components made or freed) or a collider turned trigger or solid. That, and the layer matrix,
+// are the pass's own business, not the scene's, so it notes their changes itself. Two still
+// colliders overlap now exactly when they did, so their pair is carried over from the last
+// pass's list untested, and a still collider only sweeps for the colliders that are not. A still collider's run that
 // holds only quiet stays with still colliders, none come between them in the sweep, is taken
 // whole; where it lands where it already lies in the last pass's list it stays there (a gap)
 // and only the pairs between the gaps are written. So a crowd standing round the player costs
@@ -61,8 +64,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/physics/collider_shape_2d.hpp"
+#include "host/core/change_record.hpp"
 #include "host/core/frame_stage.hpp"
+#include "host/physics/collider_shape_2d.hpp"
 
 namespace hs {
 
@@ -156,9 +160,9 @@ class Physics2D final : public IFrameStage {
   void Register(Collider2D& collider);
   void Unregister(Collider2D& collider);
   // A collider turned trigger or solid: the actors below its object may change.
-  void NoteBodiesChanged() { ++_bodyVersion; }
-  // Whether the collider's actor changed since the pass that last looked (and keeps the new one).
-  bool RefreshActor(Collider2D& collider) const;
+  void NoteBodiesChanged() { _bodiesChanged = true; }
+  // Looks the collider's actor up; whether it differs from the one it had (and keeps it).
+  static bool RefreshActor(Collider2D& collider);
   // Exits of every contact of a collider being destroyed, delivered now.
   void EndContactsOf(Collider2D& collider);
 
@@ -195,15 +199,10 @@ class Physics2D final : public IFrameStage {
   StageId _stageId = 0;
   std::uint32_t _nextSerial = 1;
   std::array<std::uint32_t, kLayerCount> _layerMasks{};
-  std::uint32_t _matrixVersion = 0;      // moves whenever _layerMasks change
-  std::uint32_t _matrixVersionSeen = 0;  // as of the last pass
-  // Moves on every collider made or freed and every trigger flag turned (NoteBodiesChanged).
-  std::uint32_t _bodyVersion = 0;
-  std::uint32_t _bodyVersionSeen = 0;
-  std::uint64_t _structureSeen = ~std::uint64_t{0};  // SceneObject::StructureVersion
-  // Moves in a pass that finds the hierarchy or the bodies changed: actors seen before it may be
-  // stale (Collider2D::_actorSeen).
-  std::uint64_t _actorVersion = 1;
+  bool _matrixChanged = false;  // since the last pass
+  bool _bodiesChanged = false;  // since the last pass (NoteBodiesChanged)
+  ChangeMoment _seen = 0;       // the change record's checkpoint of this pass
+  ChangeMoment _since = 0;      // ... and of the last one
   std::vector<Collider2D*> _colliders;
   // Every collider (a hole where one was freed since): first the last pass's, by their places
   // in its sweep, then the others.
@@ -235,9 +234,8 @@ class Physics2D final : public IFrameStage {
   std::vector<std::uint32_t> _lastRunEnds;
   std::vector<std::uint32_t> _lastRunReach;
   std::vector<std::uint8_t> _carried;  // by last sweep place: its run was carried over whole
-  // Whole runs may be carried over only if nobody's listeners changed and no pair of the last
+  // Whole runs may be carried over only if nobody's components changed and no pair of the last
   // pass's list was ended since it was made.
-  std::uint64_t _epochSeen = ~std::uint64_t{0};
   std::uint32_t _ended = 0;  // pairs of _contacts ended since it was made
   bool _wholeRuns = false;
   std::vector<std::uint32_t> _candidates;  // scratch: sweep indices that pass the filters

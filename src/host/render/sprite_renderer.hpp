@@ -21,9 +21,12 @@
 
 namespace hs {
 
-class SpriteRenderer : public Component, public IWorldDrawable {
+// Final: the draw-list builder draws one by a direct call (component_role::kSpriteRenderer).
+class SpriteRenderer final : public Component, public IWorldDrawable {
  public:
   enum class DrawMode { Simple, Sliced, Tiled };
+  static constexpr ComponentRoles kComponentRoles =
+      IWorldDrawable::kComponentRoles | component_role::kSpriteRenderer;
 
   SpriteId Sprite() const { return _sprite; }
   void SetSprite(SpriteId sprite) { Change(_sprite, sprite); }
@@ -42,10 +45,10 @@ class SpriteRenderer : public Component, public IWorldDrawable {
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { Change(_sortingOrder, order); }
 
-  // Moves whenever a setter changes the bits of any value above; setting a value to what it
-  // already is leaves it. A draw made at the same revision, with the same world stamp of the
-  // object and the same sprite library revision, is the same draw (the builder reuses it).
-  std::uint32_t Revision() const { return _revision; }
+  // A setter that changes the bits of any value above marks the renderer's settings in the
+  // change record (change_record.hpp); setting a value to what it already is marks nothing. A
+  // draw with the same settings, object placement and sprite library is the same draw (the
+  // draw-list builder reuses it).
 
   // The drawn size in world units (see above); (0, 0) for an unknown sprite in Simple mode.
   Vector2 WorldSize(const SpriteLibrary& sprites) const;
@@ -60,11 +63,9 @@ class SpriteRenderer : public Component, public IWorldDrawable {
   void Change(T& field, const T& value) {
     if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
     field = value;
-    ++_revision;
+    NoteSettingsChanged();
   }
 
-  // First, next to the Component's enabled flags: the builder reads the two every frame.
-  std::uint32_t _revision = 0;
   SpriteId _sprite = kNoSprite;
   Color _color = Color::White();
   bool _flipX = false;

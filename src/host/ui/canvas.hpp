@@ -34,6 +34,8 @@ class RectTransform;
 
 class Canvas : public Component {
  public:
+  static constexpr ComponentRoles kComponentRoles = component_role::kCanvas;
+
   Canvas();
   ~Canvas() override;
 

@@ -16,6 +16,8 @@ namespace hs {
 
 class CanvasGroup : public Component {
  public:
+  static constexpr ComponentRoles kComponentRoles = component_role::kCanvasGroup;
+
   CanvasGroup();
   ~CanvasGroup() override;
 

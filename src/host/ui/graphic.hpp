@@ -22,6 +22,8 @@ class RectTransform;
 
 class Graphic : public Component {
  public:
+  static constexpr ComponentRoles kComponentRoles = component_role::kGraphic;
+
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
   float Alpha() const { return _color.a; }

@@ -22,6 +22,8 @@ class RectTransform;
 
 class RectMask2D : public Component {
  public:
+  static constexpr ComponentRoles kComponentRoles = component_role::kRectMask;
+
   RectMask2D();
   ~RectMask2D() override;
 

@@ -107,6 +107,46 @@ TEST_F(TriggerTest, EnablingAColliderWhileOverlappingBeginsAContact) {
   EXPECT_EQ(Take(), (Lines{"a.Exit(b)", "b.Exit(a)"}));
 }
 
+// Switched off and on after a pass, by an Update or by one of the pass's own callbacks: the
+// next pass ends the contact and begins it afresh, and the one after only stays.
+TEST_F(TriggerTest, AColliderSwitchedOffAndOnAfterAPassBeginsAfreshOnceInTheNext) {
+  SceneObject& a = Box("a", {0, 0}, true);
+  SceneObject& b = Box("b", {0.2f, 0}, false);
+  auto* collider = a.GetComponent<Collider2D>();
+  Recorder& updater = AddRecorder(b, "updater");
+  runner.Step();
+  EXPECT_EQ(Take(), (Lines{"updater.Awake", "updater.OnEnable", "updater.Start", "a.Enter(b)",
+                           "b.Enter(a)", "updater.Update"}));
+  // The toggling frame only stays; the next pass begins afresh, the one after only stays.
+  auto expectOneRestart = [&] {
+    runner.Step();
+    EXPECT_EQ(Take(), (Lines{"a.Stay(b)", "b.Stay(a)", "updater.Update"}));
+    runner.Step();
+    EXPECT_EQ(Take(), (Lines{"a.Exit(b)", "b.Exit(a)", "a.Enter(b)", "b.Enter(a)",
+                             "updater.Update"}));
+    runner.Step();
+    EXPECT_EQ(Take(), (Lines{"a.Stay(b)", "b.Stay(a)", "updater.Update"}));
+  };
+  updater.onUpdate = [&] {
+    collider->SetEnabled(false);
+    collider->SetEnabled(true);
+    updater.onUpdate = nullptr;
+  };
+  expectOneRestart();
+
+  struct Toggle : Component {
+    Collider2D* collider = nullptr;
+    bool armed = true;
+    void OnTriggerStay2D(Collider2D& /*other*/) override {
+      if (!std::exchange(armed, false)) return;
+      collider->SetEnabled(false);
+      collider->SetEnabled(true);
+    }
+  };
+  b.AddComponent<Toggle>().collider = collider;
+  expectOneRestart();
+}
+
 TEST_F(TriggerTest, DestroyingASideDeliversTheExitToItsPartnerAtTheEndOfTheFrame) {
   SceneObject& a = Box("a", {0, 0}, true);
   Box("b", {0.2f, 0}, false);
