@@ -7,13 +7,17 @@
 // document and, once warm, allocates nothing. The covered part of the text is written first; the
 // digest member's value and the closing brace follow once the digest is known.
 //
-// Reading never trusts the text. After parsing, the record is normalised in memory: a missing
-// member or one of the wrong type takes the new-record default; unknown members are ignored;
-// the fixed arrays are padded with defaults or cut to 50; out-of-range enumerations and indices
-// take the new-record default; volumes are clamped to 0..1; non-finite floats take the default;
-// ticks outside 0..DateTime::MaxTicks become 0; integers outside the 32-bit range take the
-// default; list elements that are not integers are dropped; a suspension time that does not
-// read as "MM/dd/yyyy hh:mm:ss tt" takes the default. Each repair is reported as one line.
+// Reading never trusts the text, and never refuses a record for a value it can clamp. After
+// parsing, the record is normalised in memory: a missing member or one of the wrong type takes
+// the new-record default; unknown members are ignored; counts (Score, HighScore,
+// GamePlayCounter, Coin, AdsDelayCounter, mission counters, list scores) are clamped to
+// 0..2^31-1 and claim counters to 0..1, a fraction cut towards zero; the fixed arrays are padded
+// with defaults or cut to 50; out-of-range enumerations and indices take the new-record default;
+// volumes and AlphaModifier are clamped to 0..1; ticks to 0..DateTime::MaxTicks; a number too
+// large even for the parser (1e39) is read as the largest of its sign and clamped; the lists are
+// cut to their bounds (below); list elements that are not numbers are dropped; a suspension time
+// that does not read as "MM/dd/yyyy hh:mm:ss tt" takes the default. Each member repaired gives
+// one line.
 
 #include <string>
 #include <string_view>
@@ -35,6 +39,22 @@ class SaveGameCodec {
   SaveGameCodec() = delete;
 
   static constexpr std::string_view kDigestKey = "HashOfContents";
+
+  // Bounds of the lists, kept when loading and before every save, so every record the game can
+  // write stays far below the reader's cap (SaveGameController::kMaxFileBytes). The score list
+  // keeps its 10 newest (first); the used-promotion list its newest (last), a cap far above
+  // any real catalogue.
+  static constexpr std::size_t kMaxScoreList = 10;
+  static constexpr std::size_t kMaxUsedPidList = 1000;
+  static constexpr float kMaxAlphaModifier = 1.0f;
+  // Texts the game writes itself; longer ones cannot be its own and take their default.
+  static constexpr std::size_t kMaxTimestampText = 32;
+  // Numbers too large for the parser that a load mends (clamps) before it gives up.
+  static constexpr int kMaxMendedNumbers = 16;
+
+  // Cuts the record's lists to their bounds and a timestamp text that cannot be the game's own
+  // to its default; allocation-free. SaveGame calls it before writing.
+  static void Bound(SaveGameData& record);
 
   // The pretty JSON text of the record.
   static std::string ToText(const SaveGameData& record);

@@ -36,6 +36,7 @@ void SaveGameController::SaveGame() {
   if (_hacked) return;
   try {
     _saveGameData.Version = _applicationVersion;
+    SaveGameCodec::Bound(_saveGameData);
     // The digest member's value lies outside the covered text, so it is written last.
     SaveGameCodec::WriteCoveredText(_saveGameData, _text);
     Crypto::Sha256HexDigits digest;
@@ -110,10 +111,9 @@ SaveGameController::FileLoad SaveGameController::LoadFile(std::string_view name)
                       "values but will not write the save file again until restarted");
   }
   if (_saveGameData.Version != _applicationVersion) _saveGameData.UIRateGameEnabled = true;
-  if (!loaded.repairs.empty()) {
-    std::string message = "The save file " + FilePath(name) + " had values the game corrected:";
-    for (const std::string& repair : loaded.repairs) message += "\n  " + repair;
-    Debug::LogWarning(message);
+  for (const std::string& repair : loaded.repairs) {
+    Debug::LogWarning("The save file " + FilePath(name) + " had a value the game corrected: " +
+                      repair);
   }
   return FileLoad::Loaded;
 }

@@ -30,7 +30,7 @@ inline void FillFullRecord(SaveGameData& data) {
     data.MissionCounterArray[i] = 100000 + static_cast<int>(i);
     data.MissionClaimedCounterArray[i] = 1;
   }
-  data.MissionCounterArray[3] = -7;
+  data.MissionCounterArray[3] = 7;
   data.CurrentMissionType = MissionType::Mission50;
   data.AdsDelayCounter = 3;
   data.AdsTemporarilyDisabled = true;

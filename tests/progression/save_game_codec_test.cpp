@@ -1,6 +1,10 @@
 #include "progression/save_game_codec.hpp"
+#include "progression/save_game_controller.hpp"
+#include "util/date_time.hpp"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <cmath>
 #include <cstdint>
@@ -116,7 +120,7 @@ TEST(SaveGameCodec, TextOfAFullRecordReadsBackUnchanged) {
   r.HighScore = 250;
   r.GamePlayCounter = 9;
   r.GameOverScoreList = {14, 250, 3};
-  r.AlphaModifier = -0.1f;
+  r.AlphaModifier = 0.1f;
   r.SoundEffectsEnabled = false;
   r.BackgroundMusicVolume = 0.3f;
   r.CrossPromotionUsedPidList = {7, 8};
@@ -127,7 +131,7 @@ TEST(SaveGameCodec, TextOfAFullRecordReadsBackUnchanged) {
   r.CurrentEquippedShopItem = 49;
   r.OwnShopItemArray[49] = true;
   r.CurrentMissionType = MissionType::Mission50;
-  r.MissionCounterArray[49] = -3;
+  r.MissionCounterArray[49] = 3;
   r.MissionClaimedCounterArray[0] = 1;
   r.AdsDelayCounter = 0;
   r.AdsTemporarilyDisabled = true;
@@ -152,12 +156,79 @@ TEST(SaveGameCodec, WrongTypesAndLimitsTakeSafeValues) {
   ASSERT_TRUE(parsed) << parsed.Message();
   const SaveGameData& r = parsed.Value().record;
   SaveGameData expected;
-  expected.GameOverScoreList = {1, 4};
+  expected.HighScore = 2147483647;
+  expected.GameOverScoreList = {1, 2, 4};
   expected.OwnShopItemArray[0] = false;
   expected.OwnShopItemArray[1] = true;
   expected.SoundEffectsVolume = 0.0f;
+  expected.UIRateGameNextShowTime = DateTime::MaxTicks;
+  expected.Coin = 2147483647;
   EXPECT_EQ(r, expected);
   EXPECT_FALSE(parsed.Value().hasHashOfContents);
+}
+
+// A value that can be clamped never costs the record: counts below 0 or beyond 32 bits, a
+// fraction, a float beyond float's range, a claim above 1. Each member gives one line.
+TEST(SaveGameCodec, ClampsEveryCountIntoItsRangeWithOneLinePerMember) {
+  std::string scores = "[";
+  for (int i = 0; i < 25; ++i) scores += std::to_string(100 + i) + (i < 24 ? "," : "]");
+  std::string used = "[";
+  for (int i = 0; i < 90000; ++i) used += std::to_string(i) + (i < 89999 ? "," : "]");
+  const auto parsed = SaveGameCodec::ParseText(
+      R"({"Score": -4, "HighScore": 1e12, "GamePlayCounter": -1, "Coin": 12.7,
+          "AlphaModifier": 1e39, "AdsDelayCounter": -3, "UIRateGameNextShowTime": -9,
+          "MissionCounterArray": [-5, 2.5, 1e999], "MissionClaimedCounterArray": [7, -1, 1],
+          "GameOverScoreList": )" +
+      scores + R"(, "CrossPromotionUsedPidList": )" + used + "}");
+  ASSERT_TRUE(parsed) << parsed.Message();
+  const SaveGameData& r = parsed.Value().record;
+  EXPECT_EQ(r.Score, 0);
+  EXPECT_EQ(r.HighScore, 2147483647);
+  EXPECT_EQ(r.GamePlayCounter, 0);
+  EXPECT_EQ(r.Coin, 12);
+  EXPECT_EQ(r.AlphaModifier, SaveGameCodec::kMaxAlphaModifier);
+  EXPECT_EQ(r.AdsDelayCounter, 0);
+  EXPECT_EQ(r.UIRateGameNextShowTime, 0);
+  EXPECT_EQ(r.MissionCounterArray[0], 0);
+  EXPECT_EQ(r.MissionCounterArray[1], 2);
+  EXPECT_EQ(r.MissionCounterArray[2], 2147483647);
+  EXPECT_EQ(r.MissionClaimedCounterArray[0], 1);
+  EXPECT_EQ(r.MissionClaimedCounterArray[1], 0);
+  ASSERT_EQ(r.GameOverScoreList.size(), SaveGameCodec::kMaxScoreList);
+  EXPECT_EQ(r.GameOverScoreList.front(), 100);  // newest first: the first ten stay
+  ASSERT_EQ(r.CrossPromotionUsedPidList.size(), SaveGameCodec::kMaxUsedPidList);
+  EXPECT_EQ(r.CrossPromotionUsedPidList.back(), 89999);  // newest last: the oldest go
+  std::set<std::string> members;
+  for (const std::string& line : parsed.Value().repairs) {
+    const std::string member = line.substr(0, line.find(':'));
+    EXPECT_TRUE(members.insert(member).second) << "two lines for " << member;
+  }
+  for (const char* member :
+       {"Score", "HighScore", "GamePlayCounter", "Coin", "AlphaModifier", "AdsDelayCounter",
+        "UIRateGameNextShowTime", "MissionCounterArray", "MissionClaimedCounterArray",
+        "GameOverScoreList", "CrossPromotionUsedPidList"}) {
+    EXPECT_TRUE(members.contains(member)) << member;
+  }
+}
+
+// Whatever the game holds in memory, what it writes stays far below what it agrees to read.
+TEST(SaveGameCodec, TheLargestRecordTheGameWritesFitsTheReadersCap) {
+  SaveGameData r;
+  r.Version = std::string(64, '9');
+  r.Score = r.HighScore = r.GamePlayCounter = r.Coin = r.AdsDelayCounter = -2147483647 - 1;
+  r.GameOverScoreList.assign(5000, -2147483647 - 1);
+  r.CrossPromotionUsedPidList.assign(200000, -2147483647 - 1);
+  r.MissionCounterArray.fill(-2147483647 - 1);
+  r.MissionClaimedCounterArray.fill(-2147483647 - 1);
+  r.AlphaModifier = -1.17549435e-38f;
+  r.UIRateGameNextShowTime = DateTime::MaxTicks;
+  r.AdsTemporarilyDisabledTimeLeft = std::string(100000, '\x01');
+  r.HashOfContents = std::string(64, 'f');
+  SaveGameCodec::Bound(r);
+  EXPECT_EQ(r.GameOverScoreList.size(), SaveGameCodec::kMaxScoreList);
+  EXPECT_EQ(r.CrossPromotionUsedPidList.size(), SaveGameCodec::kMaxUsedPidList);
+  const std::size_t size = SaveGameCodec::ToText(r).size();
+  EXPECT_LT(size, SaveGameController::kMaxFileBytes / 16) << size;
 }
 
 TEST(SaveGameCodec, NonObjectsAreRefused) {

@@ -170,12 +170,8 @@ TEST_F(SaveTest, EditedFilesAreFlaggedUsedAndNeverWrittenAgain) {
 }
 
 TEST_F(SaveTest, UnreadableFileFallsBackToThePreviousGoodSaveAndIsKeptAside) {
-  const std::string bad[] = {"{ \"Version\": \"1.4.0\", \"Score\": ",
-                             "",
-                             "not json at all",
-                             "[1, 2, 3]",
-                             "{\"Coin\": 1e999}",
-                             std::string(SaveGameController::kMaxFileBytes + 1, ' ')};
+  const std::string bad[] = {"{ \"Version\": \"1.4.0\", \"Score\": ", "", "not json at all",
+                             "[1, 2, 3]", std::string(SaveGameController::kMaxFileBytes + 1, ' ')};
   for (const std::string& contents : bad) {
     SCOPED_TRACE(contents.substr(0, 40));
     storage = MemoryStorage();
@@ -374,6 +370,47 @@ TEST_F(SaveTest, DuplicateControllerRemovesItselfAndLoadsNothing) {
   EXPECT_EQ(SaveGameController::Instance, &first.Controller());
   EXPECT_EQ(storage.ReplaceCount(), replaces);
   EXPECT_EQ(first.Data().Coin, 77);
+}
+
+}  // namespace
+}  // namespace hs::test
+
+namespace hs::test {
+namespace {
+
+// A signed record the game would once rewrite at 1.4 MB and then refuse to read, erasing it.
+TEST_F(SaveTest, ASignedRecordWithHugeListsAndBadCountsIsClampedAndKeptAcrossSaves) {
+  std::string used = "[";
+  for (int i = 0; i < 90000; ++i) used += std::to_string(i) + (i < 89999 ? "," : "]");
+  std::string text =
+      "{\"Version\": \"1.4.0\", \"Coin\": -5, \"HighScore\": 880, "
+      "\"AlphaModifier\": 1e39, \"MissionClaimedCounterArray\": [3], "
+      "\"CrossPromotionUsedPidList\": " +
+      used + ", \"HashOfContents\": \"\"}";
+  ASSERT_LT(text.size(), SaveGameController::kMaxFileBytes);
+  text.insert(text.size() - 2, crypto.Sha256Hex(SaveGameCodec::CoveredText(text)));
+  storage.SetFile(kMain, text);
+
+  SaveLaunch& first = Launch();
+  EXPECT_FALSE(first.Controller().Hacked());
+  EXPECT_EQ(first.Data().Coin, 0);
+  EXPECT_EQ(first.Data().HighScore, 880);
+  EXPECT_EQ(first.Data().AlphaModifier, SaveGameCodec::kMaxAlphaModifier);
+  EXPECT_EQ(first.Data().MissionClaimedCounterArray[0], 1);
+  EXPECT_EQ(first.Data().CrossPromotionUsedPidList.size(), SaveGameCodec::kMaxUsedPidList);
+  EXPECT_TRUE(log.AnyContains(log.warnings, "corrected: Coin: "));
+  EXPECT_TRUE(
+      log.AnyContains(log.warnings, "corrected: CrossPromotionUsedPidList: 90000 elements"));
+  first.Data().Coin = 40;
+  first.Data().CrossPromotionUsedPidList.resize(5000, 7);  // more than the game ever keeps
+  first.Controller().SaveGame();
+  ASSERT_TRUE(first.Controller().LastSaveStatus());
+  EXPECT_LT(MainFile().size(), 64u * 1024);
+
+  SaveLaunch& second = Launch();
+  EXPECT_EQ(second.Data().Coin, 40);
+  EXPECT_EQ(second.Data().HighScore, 880);
+  EXPECT_FALSE(storage.File(kUnreadable).has_value());
 }
 
 }  // namespace
