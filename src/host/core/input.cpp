@@ -25,6 +25,8 @@ void Input::BeginFrame(std::span<const InputEvent> events) {
   }
   _mouseDown = 0;
   _mouseUp = 0;
+  _scrollDelta = {};
+  _typedLength = 0;
   _keyDown.fill(false);
   _keyUp.fill(false);
 
@@ -43,6 +45,14 @@ void Input::BeginFrame(std::span<const InputEvent> events) {
         _gamepadAxis = {std::fmax(-1.0f, std::fmin(1.0f, e.axis.x)),
                         std::fmax(-1.0f, std::fmin(1.0f, e.axis.y))};
         break;
+      case InputEventKind::Wheel:
+        if (std::isfinite(e.wheel.x) && std::isfinite(e.wheel.y)) {
+          _scrollDelta += Vector2{e.wheel.x, e.wheel.y};
+        }
+        break;
+      case InputEventKind::Text:
+        ApplyText(e.text);
+        break;
       case InputEventKind::App:
         if (e.app.kind == AppEventKind::Quit) _quitRequested = true;
         if (e.app.kind == AppEventKind::Resize && e.app.width > 0 && e.app.height > 0) {
@@ -52,6 +62,15 @@ void Input::BeginFrame(std::span<const InputEvent> events) {
         break;
     }
   }
+}
+
+void Input::ApplyText(const TextEvent& e) {
+  // The event is NUL-terminated within its buffer, and holds whole characters.
+  std::size_t length = 0;
+  while (length < TextEvent::kMaxBytes && e.text[length] != '\0') ++length;
+  if (_typedLength + length > kMaxTypedBytes) return;
+  for (std::size_t i = 0; i < length; ++i) _typed[_typedLength + i] = e.text[i];
+  _typedLength += length;
 }
 
 const Touch& Input::GetTouch(int i) const {

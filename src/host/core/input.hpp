@@ -10,10 +10,13 @@
 // when a press and a release share a frame); Held follows the latest event.
 // Steering axis: the latest gamepad axis event when it is non-zero, else the arrow keys / WASD.
 // Back: the Escape / device Back key or the gamepad Back button, down this frame.
+// Wheel: the notches of this frame's wheel events, summed. Text: this frame's typed text in the
+// order it came, up to kMaxTypedBytes (the rest of a flood is dropped).
 
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "host/services/input_events.hpp"
 #include "util/vector.hpp"
@@ -32,6 +35,7 @@ class Input {
   static constexpr int kMaxTouches = 10;
   static constexpr int kMouseButtons = 3;
   static constexpr int kMaxKeys = 64;  // room above the last KeyCode
+  static constexpr std::size_t kMaxTypedBytes = 256;
 
   // Starts a frame: ages last frame's state, then applies `events` in order.
   void BeginFrame(std::span<const InputEvent> events);
@@ -44,6 +48,10 @@ class Input {
   bool GetMouseButtonDown(int button) const { return Bit(_mouseDown, button); }
   bool GetMouseButtonUp(int button) const { return Bit(_mouseUp, button); }
   bool GetMouseButton(int button) const { return Bit(_mouseHeld, button); }
+  // Wheel notches this frame (x right, y away from the player).
+  Vector2 MouseScrollDelta() const { return _scrollDelta; }
+  // UTF-8 typed this frame.
+  std::string_view TypedText() const { return {_typed.data(), _typedLength}; }
 
   bool GetKeyDown(KeyCode key) const { return KeyBit(_keyDown, key); }
   bool GetKeyUp(KeyCode key) const { return KeyBit(_keyUp, key); }
@@ -64,6 +72,7 @@ class Input {
   void ApplyTouch(const TouchEvent& e);
   void ApplyMouse(const MouseEvent& e);
   void ApplyKey(const KeyEvent& e);
+  void ApplyText(const TextEvent& e);
   int FindTouch(int fingerId) const;
   void RemoveTouch(int index);
 
@@ -82,6 +91,9 @@ class Input {
   int _touchCount = 0;
 
   Vector2 _mousePosition;
+  Vector2 _scrollDelta;
+  std::array<char, kMaxTypedBytes> _typed{};
+  std::size_t _typedLength = 0;
   std::uint8_t _mouseDown = 0;
   std::uint8_t _mouseUp = 0;
   std::uint8_t _mouseHeld = 0;

@@ -23,6 +23,15 @@ class AppControl {
   void SetMultiTouchEnabled(bool enabled) { _multiTouchEnabled = enabled; ++_revision; }
   bool MultiTouchEnabled() const { return _multiTouchEnabled; }
 
+  // Whether the platform's text input (an on-screen keyboard, an input method) is on; the UI
+  // event system turns it on only while a text field has the focus.
+  void SetTextInputActive(bool active) {
+    if (active == _textInputActive) return;
+    _textInputActive = active;
+    ++_revision;
+  }
+  bool TextInputActive() const { return _textInputActive; }
+
   // Asks the shell to close the game at the end of the frame.
   void RequestQuit() { _quitRequested = true; }
   bool QuitRequested() const { return _quitRequested; }
@@ -34,6 +43,7 @@ class AppControl {
   int _targetFrameRate = kPlatformDefault;
   int _vSyncCount = kPlatformDefault;
   bool _multiTouchEnabled = true;
+  bool _textInputActive = false;
   bool _quitRequested = false;
   std::uint32_t _revision = 0;
 };

@@ -45,6 +45,13 @@ class IDragHandler {
   virtual void OnDrag(PointerEventData& data) = 0;
 };
 
+// The mouse wheel over the element (or a scripted scroll of it).
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& data) = 0;
+};
+
 class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;

@@ -131,6 +131,19 @@ void EventSystem::ProcessMouse(const Input& input) {
       PointerUp(*p, position, true);  // the release was never seen
     }
   }
+  const Vector2 wheel = input.MouseScrollDelta();
+  if (wheel != Vector2{}) SendScroll(RaycastTop(position), position, wheel);
+}
+
+void EventSystem::SendScroll(SceneObject* hit, Vector2 position, Vector2 delta) {
+  PointerEventData data;
+  data.pointerId = PointerEventData::kMousePointerId;
+  data.position = position;
+  data.pressPosition = position;
+  data.pointerPressRaycast = hit;
+  data.scrollDelta = delta;
+  Send<IScrollHandler>(HandlerObject<IScrollHandler>(hit), "OnScroll",
+                       [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 EventSystem::Pointer* EventSystem::FindPointer(int id) {
@@ -259,21 +272,52 @@ EventSystem::ClickResult EventSystem::ClickByPath(std::string_view path) {
   return Click(*element);
 }
 
-EventSystem::ClickResult EventSystem::Click(SceneObject& element) {
+EventSystem::ClickResult EventSystem::Aim(SceneObject& element, Vector2& screen) {
   if (!element.ActiveInHierarchy()) return ClickResult::Inactive;
-  Vector2 centre = element.Position().XY();
+  screen = element.Position().XY();
   if (const RectTransform* rect = element.Rect()) {
     // The middle of the part its masks leave visible: a row half scrolled out of a list is
-    // clicked where it shows.
+    // aimed at where it shows.
     const DrawRect whole = rect->ScreenRect();
     const DrawRect r = RectMask2D::VisiblePart(element, whole);
     if (r != whole && !(r.width > 0.0f && r.height > 0.0f)) return ClickResult::Blocked;
-    centre = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    screen = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
   }
+  return Reaches(element, screen) ? ClickResult::Clicked : ClickResult::Blocked;
+}
+
+bool EventSystem::Reaches(SceneObject& element, Vector2 screen) {
+  SceneObject* hit = RaycastTop(screen);
+  return hit != nullptr && (hit->IsChildOf(element) || element.IsChildOf(*hit));
+}
+
+EventSystem::ClickResult EventSystem::Scroll(SceneObject& element, Vector2 delta) {
+  Vector2 centre;
+  if (const ClickResult aimed = Aim(element, centre); aimed != ClickResult::Clicked) return aimed;
   SceneObject* hit = RaycastTop(centre);
-  if (hit == nullptr || !(hit->IsChildOf(element) || element.IsChildOf(*hit))) {
-    return ClickResult::Blocked;
+  if (HandlerObject<IScrollHandler>(hit) == nullptr) return ClickResult::NoHandler;
+  SendScroll(hit, centre, delta);
+  return ClickResult::Clicked;
+}
+
+void EventSystem::SimulatePointer(int id, PointerPhase phase, Vector2 screen) {
+  if (phase == PointerPhase::Down) {
+    PointerDown(id, screen);
+    return;
   }
+  Pointer* p = FindPointer(id);
+  if (p == nullptr) return;
+  if (phase == PointerPhase::Move) {
+    PointerMove(*p, screen);
+  } else {
+    PointerUp(*p, screen, false);
+  }
+}
+
+EventSystem::ClickResult EventSystem::Click(SceneObject& element) {
+  Vector2 centre;
+  if (const ClickResult aimed = Aim(element, centre); aimed != ClickResult::Clicked) return aimed;
+  SceneObject* hit = RaycastTop(centre);
   SceneObject* clickObject = HandlerObject<IPointerClickHandler>(hit);
   const Selectable* control =
       clickObject != nullptr ? clickObject->GetComponent<Selectable>() : nullptr;

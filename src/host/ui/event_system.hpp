@@ -21,6 +21,8 @@
 //   up     OnPointerUp on the press object; OnPointerClick on it when the click handler under
 //          the release point is the same object; OnEndDrag on the drag object if dragging.
 //          A cancelled touch gets the up and end-drag events but no click.
+//   wheel  OnScroll on the handler chain of the topmost target under the mouse, with the
+//          frame's notches in scrollDelta.
 // Objects destroyed meanwhile are skipped quietly. Buttons ignore clicks when not interactable.
 //
 // Paths. FindByPath("Canvas/UIGameOver/PlayAgain") finds an element by the names of its
@@ -80,6 +82,20 @@ class EventSystem : public IFrameStage {
   ClickResult ClickByPath(std::string_view path);
   // Presses and releases a simulated pointer at the centre of the element's rect.
   ClickResult Click(SceneObject& element);
+  // Scrolls the wheel `delta` notches over the centre of the element (Clicked: a scroll handler
+  // took it).
+  ClickResult Scroll(SceneObject& element, Vector2 delta);
+  // Where a simulated pointer aims at the element: the centre of the part of its rect its masks
+  // leave visible (its position without a rect). Clicked when the element is the topmost target
+  // there (or holds it), else why not.
+  ClickResult Aim(SceneObject& element, Vector2& screen);
+  // True when the topmost target at `screen` is the element or inside it.
+  bool Reaches(SceneObject& element, Vector2 screen);
+
+  // A pointer driven by the testing port, through the same routing as a finger. Ids at or
+  // below PointerEventData::kSimulatedPointerId keep clear of real ones.
+  enum class PointerPhase { Down, Move, Up };
+  void SimulatePointer(int id, PointerPhase phase, Vector2 screen);
 
   static const char* ToString(ClickResult result);
 
@@ -101,6 +117,7 @@ class EventSystem : public IFrameStage {
   void PointerUp(Pointer& p, Vector2 position, bool cancelled);
   void ProcessTouches(const Input& input);
   void ProcessMouse(const Input& input);
+  void SendScroll(SceneObject* hit, Vector2 position, Vector2 delta);
 
   Engine& _engine;
   StageId _stage = 0;

@@ -20,6 +20,7 @@ struct PointerEventData {
   // Whether the drag waits for the threshold; a handler may turn it off when told of a
   // potential drag (a slider follows the pointer from the first pixel).
   bool useDragThreshold = true;
+  Vector2 scrollDelta{};  // wheel notches of a scroll event (x right, y away from the player)
   // The object first hit under the pointer when it went down (may be a child of the handler).
   SceneObject* pointerPressRaycast = nullptr;
 };

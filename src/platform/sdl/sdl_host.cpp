@@ -42,6 +42,7 @@ bool SdlHost::Init(const SdlHostOptions& options) {
   }
   _sdlStarted = true;
   _startTicks = SDL_GetPerformanceCounter();
+  SDL_StopTextInput();  // on by default on the desktop; the game asks for it per text field
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -211,6 +212,13 @@ void SdlHost::ApplyAppControl(const AppControl& control) {
   SetFramePacing(control.TargetFrameRate() > 0 ? control.TargetFrameRate() : 0,
                  control.VSyncCount() != 0);
   _input->SetMultiTouch(control.MultiTouchEnabled());
+  if (control.TextInputActive() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+    if (control.TextInputActive()) {
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
+    }
+  }
 }
 
 void SdlHost::WaitForNextFrame() { _pacer->Wait(); }

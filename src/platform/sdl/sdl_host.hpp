@@ -73,9 +73,10 @@ class SdlHost {
   // Frame pacing: framesPerSecond > 0 paces to it, 0 is uncapped with vertical sync (if the
   // renderer has none, it paces to the display's refresh rate so the loop never spins).
   void SetFramePacing(int framesPerSecond, bool vsync);
-  // Applies the game's frame-rate, vertical-sync and multi-touch requests when they changed
-  // since the last call: a target frame rate above 0 paces to it, anything else runs uncapped;
-  // a vsync count of 0 turns vertical sync off, any other value (or the platform default) on.
+  // Applies the game's frame-rate, vertical-sync, multi-touch and text-input requests when they
+  // changed since the last call: a target frame rate above 0 paces to it, anything else runs
+  // uncapped; a vsync count of 0 turns vertical sync off, any other value (or the platform
+  // default) on; text input (SDL's text events, an on-screen keyboard) is on only when asked.
   void ApplyAppControl(const AppControl& control);
   void WaitForNextFrame();
   // Seconds since Init from the high-resolution counter; never decreases.

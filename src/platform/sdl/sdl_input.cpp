@@ -143,6 +143,15 @@ void SdlInput::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     case SDL_FINGERUP:
       TranslateFinger(e, out);
       break;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      out.push_back(InputEvent::Wheel({.x = e.wheel.preciseX * flip, .y = e.wheel.preciseY * flip}));
+      break;
+    }
+    case SDL_TEXTINPUT:
+      AppendTextEvents(e.text.text, out);
+      break;
     default:
       break;
   }

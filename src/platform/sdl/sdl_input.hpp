@@ -7,7 +7,9 @@
 // Mouse events that SDL synthesises from touches are dropped (the touch itself is reported).
 // Keys: Escape and the Android Back key -> KeyCode::Escape; WASD, arrows, J, K, L, P, F11,
 // Return, Space, Tab, Backspace; gamepad buttons A, B, X, Y, Start, Back, and the D-pad as
-// arrows. Key repeats are dropped. The gamepad's left stick is an AxisEvent (dead zone
+// arrows. Key repeats are dropped.
+// The wheel gives WheelEvents in notches (y > 0 away from the player, whatever the system's
+// "natural" scrolling flips); typed text gives TextEvents (only while text input is on). The gamepad's left stick is an AxisEvent (dead zone
 // kStickDeadZone, y up), sent when its value changes.
 // Application state: the app is paused while the window lacks focus, is minimised or hidden,
 // or the OS put the app in the background; exactly one Pause is sent when that starts and one

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <vector>
 
 #include "host/core/input.hpp"
@@ -106,6 +109,38 @@ TEST(Input, ButtonsAndKeysReportDownAndUpOnlyInTheirFrame) {
   EXPECT_TRUE(input.GetKeyUp(KeyCode::Space));
   EXPECT_FALSE(input.GetKey(KeyCode::Space));
   EXPECT_FALSE(input.GetMouseButton(7));
+}
+
+TEST(Input, WheelNotchesAddUpAndTypedTextJoinsInOrderForOneFrame) {
+  Input input;
+  std::vector<InputEvent> events{InputEvent::Wheel({.y = 1}), InputEvent::Wheel({.x = 0.5f, .y = 2})};
+  AppendTextEvents("19", events);
+  AppendTextEvents("90 \xC3\xA9", events);  // "90 é"
+  input.BeginFrame(events);
+  EXPECT_EQ(input.MouseScrollDelta(), (Vector2{0.5f, 3}));
+  EXPECT_EQ(input.TypedText(), "1990 \xC3\xA9");
+  input.BeginFrame({});
+  EXPECT_EQ(input.MouseScrollDelta(), (Vector2{}));
+  EXPECT_EQ(input.TypedText(), "");
+}
+
+TEST(Input, LongTextIsCutBetweenCharactersAndBrokenBytesAreDropped) {
+  // 14 ASCII bytes, then a two-byte character that would cross the 15-byte event, then a lone
+  // continuation byte.
+  std::vector<InputEvent> events;
+  AppendTextEvents("harbour-siege!\xC3\xA9\x80z", events);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_STREQ(events[0].text.text, "harbour-siege!");
+  EXPECT_STREQ(events[1].text.text, "\xC3\xA9z");
+  Input input;
+  input.BeginFrame(events);
+  EXPECT_EQ(input.TypedText(), "harbour-siege!\xC3\xA9z");
+  // A flood beyond the frame's buffer keeps what fits, whole events only.
+  std::vector<InputEvent> flood;
+  AppendTextEvents(std::string(Input::kMaxTypedBytes + 40, 'x'), flood);
+  input.BeginFrame(flood);
+  EXPECT_LE(input.TypedText().size(), Input::kMaxTypedBytes);
+  EXPECT_GE(input.TypedText().size(), Input::kMaxTypedBytes - TextEvent::kMaxBytes);
 }
 
 TEST(Input, SteeringComesFromTheGamepadOrElseTheKeys) {

@@ -194,6 +194,38 @@ TEST_F(SdlInputTest, FocusLossAndMinimisingPauseOnceAndRegainingResumesOnce) {
   EXPECT_EQ(CountApp(events, AppEventKind::Pause), 0);
 }
 
+TEST_F(SdlInputTest, TheWheelComesInNotchesUpAwayFromThePlayerAndTextOnlyWhileAskedFor) {
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.windowID = SDL_GetWindowID(host.Window());
+  wheel.wheel.y = 1;
+  wheel.wheel.preciseY = 1.0f;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling: SDL gives it reversed
+  Push(wheel);
+  std::vector<InputEvent> events = Poll();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, InputEventKind::Wheel);
+  EXPECT_EQ(events[0].wheel.y, -1.0f);
+
+  EXPECT_FALSE(SDL_IsTextInputActive());  // off until a text field asks
+  AppControl control;
+  control.SetTextInputActive(true);
+  host.ApplyAppControl(control);
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.windowID = SDL_GetWindowID(host.Window());
+  SDL_strlcpy(text.text.text, "1990", sizeof(text.text.text));
+  Push(text);
+  events = Poll();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, InputEventKind::Text);
+  EXPECT_STREQ(events[0].text.text, "1990");
+  control.SetTextInputActive(false);
+  host.ApplyAppControl(control);
+  EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
 TEST_F(SdlInputTest, ClosingTheWindowQuitsOnce) {
   PushWindow(SDL_WINDOWEVENT_CLOSE);
   SDL_Event quit{};
