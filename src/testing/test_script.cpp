@@ -12,19 +12,20 @@ namespace hs {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, KeyCode>, 24> kKeyNames{{
+constexpr std::array<std::pair<std::string_view, KeyCode>, 25> kKeyNames{{
     {"Escape", KeyCode::Escape},     {"Back", KeyCode::Escape},
     {"Return", KeyCode::Return},     {"Space", KeyCode::Space},
     {"Tab", KeyCode::Tab},           {"Backspace", KeyCode::Backspace},
-    {"F11", KeyCode::F11},           {"Up", KeyCode::Up},
-    {"Down", KeyCode::Down},         {"Left", KeyCode::Left},
-    {"Right", KeyCode::Right},       {"W", KeyCode::W},
-    {"A", KeyCode::A},               {"S", KeyCode::S},
-    {"D", KeyCode::D},               {"J", KeyCode::J},
-    {"K", KeyCode::K},               {"L", KeyCode::L},
-    {"P", KeyCode::P},               {"GamepadA", KeyCode::GamepadA},
-    {"GamepadB", KeyCode::GamepadB}, {"GamepadX", KeyCode::GamepadX},
-    {"GamepadY", KeyCode::GamepadY}, {"GamepadBack", KeyCode::GamepadBack},
+    {"F3", KeyCode::F3},             {"F11", KeyCode::F11},
+    {"Up", KeyCode::Up},             {"Down", KeyCode::Down},
+    {"Left", KeyCode::Left},         {"Right", KeyCode::Right},
+    {"W", KeyCode::W},               {"A", KeyCode::A},
+    {"S", KeyCode::S},               {"D", KeyCode::D},
+    {"J", KeyCode::J},               {"K", KeyCode::K},
+    {"L", KeyCode::L},               {"P", KeyCode::P},
+    {"GamepadA", KeyCode::GamepadA}, {"GamepadB", KeyCode::GamepadB},
+    {"GamepadX", KeyCode::GamepadX}, {"GamepadY", KeyCode::GamepadY},
+    {"GamepadBack", KeyCode::GamepadBack},
 }};
 
 constexpr std::array<std::string_view, 8> kActionNames{

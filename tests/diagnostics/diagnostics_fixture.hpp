@@ -9,9 +9,15 @@
 #include <vector>
 
 #include "diagnostics/debug.hpp"
+#include "diagnostics/debug_controller.hpp"
 #include "diagnostics/debug_file.hpp"
+#include "diagnostics/debug_fps.hpp"
+#include "diagnostics/debug_screen.hpp"
+#include "host/core/rect_transform.hpp"
+#include "host/ui/canvas.hpp"
 #include "host/core/engine_fixture.hpp"
 #include "host/core/headless_runner.hpp"
+#include "platform/headless/fixed_device_info.hpp"
 #include "platform/headless/manual_local_clock.hpp"
 #include "platform/headless/memory_storage.hpp"
 
@@ -85,6 +91,27 @@ class DiagnosticsTest : public ::testing::Test {
     return n;
   }
 
+  // The debug object's overlay frame (as the game's scene builds it: a canvas with a root rect),
+  // a DebugController on `debug`, then the overlays asked for, each awoken at once.
+  void BuildOverlays(DebugController::Config config = {}, bool withFps = true,
+                     bool withScreen = true, DebugFPS::Config fps = {},
+                     DebugScreen::Config screenConfig = {}) {
+    Engine::BuildScope scope(engine);
+    SceneObject& canvasObject = engine.CreateObject("Debug Canvas", &debug);
+    RectTransform::Attach(canvasObject);
+    canvasObject.AddComponent<Canvas>();
+    SceneObject& root = RectTransform::Create(canvasObject, "Debug Root", {}).Object();
+    config.root = ObjectHandle(&root);
+    controller = &debug.AddComponent<DebugController>(config);
+    if (withFps) readOut = &debug.AddComponent<DebugFPS>(device, std::move(fps));
+    if (withScreen) onScreen = &debug.AddComponent<DebugScreen>(std::move(screenConfig));
+  }
+  SceneObject& GroupOf(const RectTransform& overlay) const { return *overlay.Object().Parent(); }
+
+  FixedDeviceInfo device;
+  DebugController* controller = nullptr;
+  DebugFPS* readOut = nullptr;
+  DebugScreen* onScreen = nullptr;
   LogCatcher log;
   MemoryStorage storage;
   ManualLocalClock clock{Noon()};

@@ -15,7 +15,7 @@ enum class MouseButtonAction : std::uint8_t { Down, Up, Move };
 enum class KeyCode : std::uint16_t {
   None,
   Escape,  // also the device Back key
-  Return, Space, Tab, Backspace, F11,
+  Return, Space, Tab, Backspace, F3, F11,
   Up, Down, Left, Right,
   W, A, S, D, J, K, L, P,
   GamepadA, GamepadB, GamepadX, GamepadY, GamepadStart, GamepadBack,

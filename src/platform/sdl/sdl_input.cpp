@@ -15,6 +15,7 @@ KeyCode MapKey(SDL_Scancode code) {
     case SDL_SCANCODE_SPACE: return KeyCode::Space;
     case SDL_SCANCODE_TAB: return KeyCode::Tab;
     case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
+    case SDL_SCANCODE_F3: return KeyCode::F3;
     case SDL_SCANCODE_F11: return KeyCode::F11;
     case SDL_SCANCODE_UP: return KeyCode::Up;
     case SDL_SCANCODE_DOWN: return KeyCode::Down;

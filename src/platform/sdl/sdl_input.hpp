@@ -5,7 +5,7 @@
 // on high-DPI screens) with the origin at the bottom left. Fingers arrive normalised and are
 // scaled by the output size; each SDL finger gets the lowest free small id while it is down.
 // Mouse events that SDL synthesises from touches are dropped (the touch itself is reported).
-// Keys: Escape and the Android Back key -> KeyCode::Escape; WASD, arrows, J, K, L, P, F11,
+// Keys: Escape and the Android Back key -> KeyCode::Escape; WASD, arrows, J, K, L, P, F3, F11,
 // Return, Space, Tab, Backspace; gamepad buttons A, B, X, Y, Start, Back, and the D-pad as
 // arrows. Key repeats are dropped.
 // The wheel gives WheelEvents in notches (y > 0 away from the player, whatever the system's
