@@ -19,6 +19,7 @@ struct ScriptAction {
     Key,
     Pause,    // application pause (flag true) or resume (false)
     Network,  // internet reachability from now on (flag true: online)
+    Throw,    // a callback throws std::runtime_error(`path`), caught and reported by the engine
   };
   enum class KeyAction : std::uint8_t {
     Press,  // down and up within the frame
@@ -32,7 +33,7 @@ struct ScriptAction {
   Vector2 stick;            // Stick: each axis in -1..1
   TouchEvent touch;         // Touch
   MouseEvent mouse;         // Mouse
-  std::string path;         // Click
+  std::string path;         // Click; Throw: the exception's text
   KeyCode key = KeyCode::None;
   KeyAction keyAction = KeyAction::Press;
   bool flag = false;        // Pause, Network

@@ -1,5 +1,6 @@
 #include "testing/script_player.hpp"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -55,6 +56,7 @@ void ScriptPlayer::Apply(const ScriptAction& action) {
       _events.push_back(InputEvent::Mouse(action.mouse));
       break;
     case Kind::Click:
+    case Kind::Throw:
       _clicks.push_back(&action);
       break;
     case Kind::Key:
@@ -108,6 +110,11 @@ void ScriptPlayer::RunStage(Engine& engine) {
   if (_clicks.empty()) return;
   EventSystem* events = EventSystem::Current();
   for (const ScriptAction* click : _clicks) {
+    if (click->kind == ScriptAction::Kind::Throw) {
+      // Caught where the engine catches any callback's exception, and reported the same way.
+      Engine::Guarded("ScriptPlayer", "Throw", [click] { throw std::runtime_error(click->path); });
+      continue;
+    }
     if (events == nullptr) {
       Fail(*click, "click \"" + click->path + "\": the game has no UI event system");
       continue;

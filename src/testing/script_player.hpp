@@ -4,7 +4,8 @@
 // input queue (so the frame's input phase sees them), reachability is switched, and clicks are
 // queued for this player's Input stage, which runs right after the UI event system's own and
 // clicks by path through it - so click handlers run where real clicks run, before Start and
-// Update.
+// Update. A scripted throw runs in the same stage, inside the engine's guard, so it is reported
+// like any callback's exception ("ScriptPlayer.Throw ()").
 //
 // The stick is a finger (kStickFingerId) held on the on-screen joystick at its base + (x, y) x
 // the knob radius in pixels, re-aimed every frame from the joystick's current base, so it
@@ -66,7 +67,7 @@ class ScriptPlayer : public IFrameStage {
   StageId _stage = 0;
   std::size_t _next = 0;
   int _frame = 0;
-  std::vector<const ScriptAction*> _clicks;  // this frame's, for the Input stage
+  std::vector<const ScriptAction*> _clicks;  // this frame's clicks and throws, for the Input stage
   std::vector<InputEvent> _events;           // this frame's input
   Status _failure;
   bool _stickHeld = false;     // a "stick" is in force

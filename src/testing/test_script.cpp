@@ -28,8 +28,8 @@ constexpr std::array<std::pair<std::string_view, KeyCode>, 25> kKeyNames{{
     {"GamepadBack", KeyCode::GamepadBack},
 }};
 
-constexpr std::array<std::string_view, 8> kActionNames{
-    "stick", "touch", "mouse", "click", "key", "pause", "network", "frame"};
+constexpr std::array<std::string_view, 9> kActionNames{
+    "stick", "touch", "mouse", "click", "key", "pause", "network", "throw", "frame"};
 
 // Largest screen coordinate accepted: far beyond any display, small enough for float maths.
 constexpr double kMaxCoordinate = 1.0e6;
@@ -196,6 +196,12 @@ Status ReadAction(std::string_view name, const Json& value, ScriptAction& a) {
     a.flag = value.get<bool>();
     return {};
   }
+  if (name == "throw") {
+    if (!value.is_string()) return Error{"\"throw\" must be the exception's text"};
+    a.kind = ScriptAction::Kind::Throw;
+    a.path = value.get<std::string>();
+    return {};
+  }
   // network
   const std::string text = value.is_string() ? value.get<std::string>() : std::string();
   if (text != "online" && text != "offline") return Error{"\"network\" must be \"online\" or \"offline\""};
@@ -233,7 +239,8 @@ Result<std::optional<ScriptAction>> ParseLine(std::string_view text, int line) {
     if (Status s = ReadAction(it.key(), it.value(), a); !s) return LineError(line, s.Message());
   }
   if (actionName == nullptr) {
-    return LineError(line, "needs an action: stick, touch, mouse, click, key, pause or network");
+    return LineError(line,
+                     "needs an action: stick, touch, mouse, click, key, pause, network or throw");
   }
   return std::optional<ScriptAction>(std::move(a));
 }
