@@ -8,7 +8,9 @@
 #include "host/core/scene_object.hpp"
 #include "host/render/camera.hpp"
 #include "host/ui/canvas.hpp"
+#include "host/ui/content_size_fitter.hpp"
 #include "host/ui/image.hpp"
+#include "host/ui/layout_group.hpp"
 #include "host/ui/text.hpp"
 #include "util/settings.hpp"
 
@@ -115,10 +117,19 @@ void DebugController::BuildGroup(AnchorType anchor) {
   GroupParts& group = _groups[static_cast<std::size_t>(Index(anchor))];
   group.object = &rect.Object();
   group.rect = &rect;
+  auto& layout = group.object->AddComponent<VerticalLayoutGroup>();
+  layout.SetPadding({kGroupPadding, kGroupPadding, kGroupPadding, kGroupPadding});
+  layout.SetSpacing(kGroupSpacing);
+  layout.SetChildAlignment(TextAnchor::UpperLeft);
+  layout.SetChildControlWidth(true);
+  layout.SetChildControlHeight(true);
+  layout.SetChildForceExpandWidth(true);
+  layout.SetChildForceExpandHeight(true);
+  auto& fitter = group.object->AddComponent<ContentSizeFitter>();
+  fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+  fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
   group.background = &group.object->AddComponent<Image>();
   group.background->SetColor({0.0f, 0.0f, 0.0f, _config.backgroundAlpha});
-  (void)kGroupPadding;
-  (void)kGroupSpacing;
 }
 
 void DebugController::Update() {

@@ -77,6 +77,8 @@ class DebugFPS : public Component {
   void SetAnchor(AnchorType anchor) { _config.anchor = anchor; }
   Config& GetConfig() { return _config; }
   const std::string& ReadOut() const { return _text; }
+  // Refreshes of the text so far.
+  int Refreshes() const { return static_cast<int>(_framesAvgTick); }
   // The label's object, null before Awake.
   Text* Label() const { return _label; }
 

@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
 #include <string>
 
-#include "app/asset_paths.hpp"
-#include "app/headless_game.hpp"
-#include "app/launch_options.hpp"
-#include "app/settings_loader.hpp"
 #include "diagnostics/debug.hpp"
 #include "host/services/log_stream.hpp"
-#include "platform/headless/memory_storage.hpp"
+#include "support/headless_session.hpp"
 #include "testing/testing_port.hpp"
 
 namespace hs {
@@ -31,26 +28,22 @@ TEST(DiagnosticsSession, AFolderThatCannotBeWrittenIsReportedOnceAndTheGamePlays
     options.seed = 7;
     options.bot = true;
     options.debugOverlays = true;
-    const AssetPaths assets = FindAssetPaths("", "");
-    Result<Settings> settings = LoadSettings(options, assets);
-    ASSERT_TRUE(settings) << settings.Message();
-    MemoryStorage storage;
-    storage.InjectFault(MemoryStorage::FaultStep::Write, c.code, true);
+    auto session = std::make_unique<testing::HeadlessSession>(options);
+    session->storage.InjectFault(MemoryStorage::FaultStep::Write, c.code, true);
     int fileReports = 0, messages = 0;
     const LogStream::SubscriptionId id = LogStream::Shared().Subscribe([&](const LogMessage& m) {
       ++messages;
       if (m.text.starts_with("DebugFile - ")) ++fileReports;
     });
-    {
-      HeadlessGame game(options, settings.Value(), assets, storage);
-      ASSERT_TRUE(game.Start());
-      while (game.Frame() < options.frames) ASSERT_TRUE(game.Step());
-      EXPECT_GT(game.Port().Saves() + game.Port().ErrorLines(), 0) << "the run tried to save";
-    }
+    ASSERT_TRUE(session->Start()) << session->Problem();
+    HeadlessGame& game = *session->game;
+    while (game.Frame() < options.frames) ASSERT_TRUE(game.Step());
+    EXPECT_GT(game.Port().ErrorLines(), 0) << "the saves failed too, and said so";
+    EXPECT_FALSE(session->storage.Exists("Debug.dat"));
+    session.reset();
     LogStream::Shared().Unsubscribe(id);
     EXPECT_EQ(fileReports, 1);
     EXPECT_GT(messages, 1) << "the game's own messages went on";
-    EXPECT_FALSE(storage.Exists("Debug.dat"));
   }
   Debug::Reset();
 }

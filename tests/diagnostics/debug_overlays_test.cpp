@@ -12,7 +12,9 @@
 #include "host/core/input.hpp"
 #include "host/ui/button.hpp"
 #include "host/ui/image.hpp"
+#include "host/ui/layout_system.hpp"
 #include "host/ui/text.hpp"
+#include "platform/headless/approximate_text_measurer.hpp"
 
 namespace hs::test {
 namespace {
@@ -232,6 +234,29 @@ TEST(DebugFpsShaderLevel, TwoDigitLevelsReadAsMajorDotMinor) {
   EXPECT_EQ(DebugFPS::ShaderLevelText(100), "N/A");
   EXPECT_EQ(DebugFPS::ShaderLevelText(5), "N/A");
   EXPECT_EQ(DebugFPS::ShaderLevelText(0), "N/A");
+}
+
+TEST_F(DebugOverlaysTest, AGroupGrowsWithItsOverlaysAroundTheirText) {
+  ApproximateTextMeasurer measurer;
+  LayoutSystem layout(engine, &measurer);
+  BuildOverlays();
+  readOut->SetAnchor(Anchor::BottomRight);
+  runner.Step();
+  const RectTransform& group = *RectTransform::Of(*controller->Group(Anchor::TopLeft));
+  onScreen->LogException("short");
+  runner.Step();
+  const Vector2 one = group.Size();
+  const float lineHeight = 6.0f * ApproximateTextMeasurer::kLineHeight;
+  EXPECT_NEAR(one.x, 2 + measurer.Width("short", 6.0f, false) + 2, 0.01f);
+  EXPECT_GE(one.y, 2 + lineHeight + 2 - 0.01f);
+  onScreen->LogException("a much longer line than the first");
+  runner.Step();
+  EXPECT_GT(group.Size().x, one.x);
+  EXPECT_NEAR(group.Size().y - one.y, lineHeight, 0.01f);
+  // The read-out in its own group, nearest the bottom edge: its group hugs the screen's corner.
+  const RectTransform& corner = *RectTransform::Of(*controller->Group(Anchor::BottomRight));
+  EXPECT_EQ(corner.Pivot(), (Vector2{1, 0}));
+  EXPECT_EQ(corner.AnchoredPosition(), (Vector2{0, 0}));
 }
 
 TEST_F(DebugOverlaysTest, TheLogShowsItsEntriesOnItsLabel) {

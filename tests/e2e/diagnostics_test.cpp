@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,18 @@ TEST(Diagnostics, AHeadlessRunKeepsALogFileOnlyWhenAsked) {
   ASSERT_EQ(asked.exitCode, 0) << asked.err;
   EXPECT_NE(ReadWhole(askedFolder.Path() + "/data/Debug.dat").find(" - Log: Started a new save"),
             std::string::npos);
+}
+
+TEST(Diagnostics, AnExceptionTheEngineCatchesLandsInTheLogFileAsTwoLines) {
+  testing::TempFolder folder;
+  const std::string script = folder.Path() + "/throw.jsonl";
+  std::ofstream(script) << "{\"frame\": 5, \"throw\": \"the quay gave way\"}\n";
+  GameRun run = RunGame(folder, {"--headless", "--frames", "10", "--debug-overlays", "--script", script});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.summary["errors"], 1);
+  EXPECT_EQ(ReadWhole(folder.Path() + "/data/Debug.dat"),
+            "6/1/2026 12:00:00 PM - LogException: runtime_error: the quay gave way\n"
+            "6/1/2026 12:00:00 PM - LogException: ScriptPlayer.Throw ()\n");
 }
 
 TEST(Diagnostics, AWholeSessionLogsNoSecretOrIdentifier) {

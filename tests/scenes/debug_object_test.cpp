@@ -8,10 +8,15 @@
 #include <string>
 
 #include "diagnostics/debug.hpp"
+#include "diagnostics/debug_controller.hpp"
 #include "diagnostics/debug_exception.hpp"
 #include "diagnostics/debug_file.hpp"
+#include "diagnostics/debug_fps.hpp"
+#include "diagnostics/debug_screen.hpp"
+#include "host/ui/canvas.hpp"
 #include "host/core/headless_runner.hpp"
 #include "host/services/platform_services.hpp"
+#include "platform/headless/fixed_device_info.hpp"
 #include "platform/headless/manual_local_clock.hpp"
 #include "platform/headless/memory_storage.hpp"
 #include "scenes/engine_systems.hpp"
@@ -60,7 +65,9 @@ class DebugObjectScenes : public ::testing::Test {
   ManualLocalClock clock{DateTime::FromParts(2026, 6, 1, 12, 0, 0).value()};
   // No crypto and no designer data: the game scene complains, which is what the file is for.
   Settings settings;
-  PlatformServices services{.storage = &storage, .localClock = &clock, .settings = &settings};
+  FixedDeviceInfo device;
+  PlatformServices services{.storage = &storage, .localClock = &clock, .device = &device,
+                            .settings = &settings};
   HeadlessRunner runner;
   Engine& engine = runner.GetEngine();
   EngineSystems systems{engine};
@@ -75,6 +82,11 @@ TEST_F(DebugObjectScenes, TheFirstSceneMakesItOnceAndItOutlivesEverySceneLoad) {
   EXPECT_EQ(engine.FindObjectsOfType<DebugException>(true).size(), 1u);
   EXPECT_EQ(engine.FindObjectOfType<DebugFile>(), file);
   EXPECT_EQ(Debug::File(), file);
+  EXPECT_EQ(engine.FindObjectsOfType<DebugFPS>().size(), 1u);
+  EXPECT_EQ(engine.FindObjectsOfType<DebugScreen>().size(), 1u);
+  ASSERT_NE(DebugController::Instance, nullptr);
+  EXPECT_EQ(DebugController::Instance->DebugCanvas()->SortingOrder(), kDebugCanvasSortingOrder);
+  EXPECT_TRUE(DebugController::Instance->Group(DebugController::AnchorType::TopLeft)->ActiveSelf());
   const std::string text = storage.File(std::string(DebugFile::kFileName)).value_or("");
   EXPECT_NE(text.find(" - LogError: Game scene: no data folder or no SHA-256 service"),
             std::string::npos)
