@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
-#include "host/services/crypto.hpp"
 #include "diagnostics/debug.hpp"
+#include "host/services/crypto.hpp"
 #include "host/services/storage.hpp"
 #include "progression/save_game_codec.hpp"
 
@@ -51,20 +51,51 @@ void SaveGameController::SaveGame() {
   } catch (const std::exception& e) {
     _lastSaveStatus = Error{e.what()};
   }
-  if (!_lastSaveStatus) {
-    Debug::LogError("Could not save the game to " + FilePath(kFileName) + ": " +
-                    _lastSaveStatus.Message() +
-                    " (the game goes on; the next save tries again)");
+  const double now = Now();
+  if (_lastSaveStatus) {
+    _saveFailures.Stopped("Saving the game");
+    return;
   }
+  _saveFailures.Happened(now, [&] {
+    return "Could not save the game to " + FilePath(kFileName) + ": " + _lastSaveStatus.Message() +
+           " (the game goes on; the next save tries again)";
+  });
+}
+
+double SaveGameController::Now() const {
+  return HasAwoken() ? GetTime().RealtimeSinceStartup() : 0.0;
 }
 
 Status SaveGameController::WriteFile(std::string_view text) {
   // Only a file this process loaded or wrote is known good enough to keep as the previous one.
-  Status written = _mainFileGood
-                       ? _storage.ReplaceKeepingPrevious(kFileName, kPreviousFileName, text)
-                       : _storage.ReplaceAtomically(kFileName, text);
-  if (written) _mainFileGood = true;
-  return written;
+  WriteOutcome written = _mainFileGood
+                             ? _storage.ReplaceKeepingPrevious(kFileName, kPreviousFileName, text)
+                             : _storage.ReplaceAtomically(kFileName, text);
+  if (!written) return written;
+  _mainFileGood = true;
+  NoteWriteOutcome(written);
+  return {};
+}
+
+void SaveGameController::NoteWriteOutcome(const WriteOutcome& written) {
+  const double now = Now();
+  if (written.previousKept) {
+    _previousNotKept.Stopped("Keeping the previous save file");
+  } else {
+    _previousNotKept.Happened(now, [&] {
+      return "Saved the game, but could not keep the file before it as " +
+             FilePath(kPreviousFileName) + ": " + written.previousKept.Message();
+    });
+  }
+  if (written.synced) {
+    _notSynced.Stopped("Syncing the data folder");
+  } else {
+    _notSynced.Happened(now, [&] {
+      return "Saved the game, but the data folder could not be synced, so the save may not "
+             "survive a power loss: " +
+             written.synced.Message();
+    });
+  }
 }
 
 void SaveGameController::LoadGame() {
@@ -97,8 +128,7 @@ SaveGameController::FileLoad SaveGameController::LoadFile(std::string_view name)
   }
   Result<ParsedSave> parsed = SaveGameCodec::ParseText(text.Value());
   if (!parsed) {
-    Debug::LogWarning("The save file " + FilePath(name) +
-                      " is unreadable: " + parsed.Message());
+    Debug::LogWarning("The save file " + FilePath(name) + " is unreadable: " + parsed.Message());
     return FileLoad::Unreadable;
   }
   const std::string digest = _crypto.Sha256Hex(SaveGameCodec::CoveredText(text.Value()));
@@ -112,8 +142,8 @@ SaveGameController::FileLoad SaveGameController::LoadFile(std::string_view name)
   }
   if (_saveGameData.Version != _applicationVersion) _saveGameData.UIRateGameEnabled = true;
   for (const std::string& repair : loaded.repairs) {
-    Debug::LogWarning("The save file " + FilePath(name) + " had a value the game corrected: " +
-                      repair);
+    Debug::LogWarning("The save file " + FilePath(name) +
+                      " had a value the game corrected: " + repair);
   }
   return FileLoad::Loaded;
 }
@@ -121,8 +151,7 @@ SaveGameController::FileLoad SaveGameController::LoadFile(std::string_view name)
 void SaveGameController::SetAsideUnreadable() {
   const Status moved = _storage.Rename(kFileName, kUnreadableFileName);
   if (moved) {
-    Debug::LogWarning("Moved the unreadable save file aside as " +
-                      FilePath(kUnreadableFileName));
+    Debug::LogWarning("Moved the unreadable save file aside as " + FilePath(kUnreadableFileName));
   } else {
     Debug::LogError("Could not move the unreadable save file aside: " + moved.Message());
   }

@@ -8,16 +8,22 @@
 // FILE SAFETY
 //  - Every save is an atomic replace that keeps the current file (last written or loaded, so
 //    known good) as "GameData.dat.previous" (Storage::ReplaceKeepingPrevious); a crash at any
-//    moment therefore leaves "GameData.dat" holding the old or the new record, or missing with
-//    the old record in the previous file.
+//    moment therefore leaves "GameData.dat" holding the old or the new record (on a file system
+//    without hard links it may also be missing for an instant, the old record then in the
+//    previous file). Keeping the previous file is best effort: a blocked slot warns, the save
+//    still lands.
 //  - Load order: "GameData.dat"; if it is missing, or unreadable (cannot be read, larger than
 //    kMaxFileBytes, not a JSON object), the previous file. An unreadable main file is moved aside
 //    to "GameData.dat.unreadable" (replacing an older one), never overwritten, and logged.
 //  - Only when neither gives a record: EraseGame (a new record is saved and read back), at most
 //    once per controller, that is per process start. If even that cannot be read back, the new
 //    record stays in memory, an error is logged, and later saves keep trying.
-//  - Save failures (disk full, no permission, ...) are caught inside SaveGame, logged, and leave
-//    the record in memory and the old file as they were; they never reach gameplay.
+//  - Save failures (disk full, no permission, ...) are caught inside SaveGame and leave the record
+//    in memory and the old file as they were; they never reach gameplay. The first is logged as
+//    an error at once, then at most one line a minute with a count, and one line when saving
+//    works again (RepeatedProblemLog). A save that landed but could not keep the previous file
+//    (its slot blocked) or sync the folder (no read permission on it) counts as saved and gives
+//    a warning, throttled the same way.
 //
 // COST
 //  A save writes the text once, straight into a buffer the controller keeps, hashes the covered
@@ -37,6 +43,7 @@
 #include <string_view>
 
 #include "host/core/singleton_component.hpp"
+#include "progression/repeated_problem_log.hpp"
 #include "progression/save_game_data.hpp"
 #include "util/result.hpp"
 
@@ -44,6 +51,7 @@ namespace hs {
 
 class Crypto;
 class Storage;
+class WriteOutcome;
 
 class SaveGameController : public SingletonComponent<SaveGameController> {
  public:
@@ -86,6 +94,10 @@ class SaveGameController : public SingletonComponent<SaveGameController> {
   void SetAsideUnreadable();
   // Keeps the current file as the previous one (when it is known good), then replaces it.
   Status WriteFile(std::string_view text);
+  // Warns (throttled) about what a write that landed could not do as well.
+  void NoteWriteOutcome(const WriteOutcome& written);
+  // Seconds of the engine's real-time clock: the throttles' time.
+  double Now() const;
   std::string FilePath(std::string_view name) const;
 
   Storage& _storage;
@@ -96,6 +108,9 @@ class SaveGameController : public SingletonComponent<SaveGameController> {
   bool _mainFileGood = false;  // "GameData.dat" was loaded or written by this process
   hs::SaveGameData _saveGameData;
   Status _lastSaveStatus;
+  RepeatedProblemLog _saveFailures{RepeatedProblemLog::Level::Error};
+  RepeatedProblemLog _previousNotKept{RepeatedProblemLog::Level::Warning};
+  RepeatedProblemLog _notSynced{RepeatedProblemLog::Level::Warning};
   std::string _text;  // the text of the last save; kept for its capacity
 };
 

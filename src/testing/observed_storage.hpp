@@ -30,11 +30,14 @@ class ObservedStorage final : public Storage {
   Status Append(std::string_view name, std::string_view text) override {
     return _inner.Append(name, text);
   }
-  Status ReplaceAtomically(std::string_view name, std::string_view contents) override;
-  Status ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
-                                std::string_view contents) override;
+  WriteOutcome ReplaceAtomically(std::string_view name, std::string_view contents) override;
+  WriteOutcome ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
+                                      std::string_view contents) override;
+  std::vector<std::string> List(std::string_view prefix) const override {
+    return _inner.List(prefix);
+  }
   Status Remove(std::string_view name) override { return _inner.Remove(name); }
-  Status Rename(std::string_view from, std::string_view to) override {
+  WriteOutcome Rename(std::string_view from, std::string_view to) override {
     return _inner.Rename(from, to);
   }
 

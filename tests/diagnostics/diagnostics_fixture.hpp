@@ -36,16 +36,19 @@ class HookedStorage final : public Storage {
     if (onWrite) onWrite();
     return inner.Append(name, text);
   }
-  Status ReplaceAtomically(std::string_view name, std::string_view contents) override {
+  WriteOutcome ReplaceAtomically(std::string_view name, std::string_view contents) override {
     if (onWrite) onWrite();
     return inner.ReplaceAtomically(name, contents);
   }
-  Status ReplaceKeepingPrevious(std::string_view name, std::string_view previous,
-                                std::string_view contents) override {
+  WriteOutcome ReplaceKeepingPrevious(std::string_view name, std::string_view previous,
+                                      std::string_view contents) override {
     return inner.ReplaceKeepingPrevious(name, previous, contents);
   }
+  std::vector<std::string> List(std::string_view prefix) const override {
+    return inner.List(prefix);
+  }
   Status Remove(std::string_view name) override { return inner.Remove(name); }
-  Status Rename(std::string_view from, std::string_view to) override {
+  WriteOutcome Rename(std::string_view from, std::string_view to) override {
     return inner.Rename(from, to);
   }
 

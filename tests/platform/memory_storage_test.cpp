@@ -13,7 +13,7 @@ TEST(MemoryStorage, InjectedFaultsLeaveTheOldContents) {
   const auto replaceKeeping = [](MemoryStorage& storage) {
     return storage.ReplaceKeepingPrevious("GameData.dat", "GameData.dat.previous", "new");
   };
-  for (Status (*write)(MemoryStorage&) : {+replace, +replaceKeeping}) {
+  for (WriteOutcome (*write)(MemoryStorage&) : {+replace, +replaceKeeping}) {
     for (const Step step : {Step::Write, Step::Sync, Step::Rename}) {
       for (const int code : {ENOSPC, EIO}) {
         MemoryStorage storage;

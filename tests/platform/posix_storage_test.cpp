@@ -79,12 +79,14 @@ TEST_F(PosixStorageTest, NamesCannotLeaveTheFolder) {
   EXPECT_FALSE(fs::exists(fs::path(folder.Path()).parent_path() / "escape"));
 }
 
-TEST_F(PosixStorageTest, LeftoverTemporariesAreRemovedAtStart) {
-  { std::ofstream(folder.Path() + "/.GameData.dat.tmp-a1B2c3") << "torn"; }
+TEST_F(PosixStorageTest, OnlyTheGamesOwnLeftoverTemporariesAreRemovedAtStart) {
+  { std::ofstream(folder.Path() + "/.GameData.dat.hs-tmp-a1B2c3") << "torn"; }
   { std::ofstream(folder.Path() + "/notes.tmp-keep") << "mine"; }
+  { std::ofstream(folder.Path() + "/.notes.txt.tmp-a1B2c3") << "another program's"; }
   PosixStorage storage(folder.Path());
-  EXPECT_FALSE(fs::exists(folder.Path() + "/.GameData.dat.tmp-a1B2c3"));
+  EXPECT_FALSE(fs::exists(folder.Path() + "/.GameData.dat.hs-tmp-a1B2c3"));
   EXPECT_TRUE(fs::exists(folder.Path() + "/notes.tmp-keep"));
+  EXPECT_TRUE(fs::exists(folder.Path() + "/.notes.txt.tmp-a1B2c3"));
 }
 
 enum class Step { Write, Sync, Rename };
@@ -158,35 +160,87 @@ TEST_F(PosixStorageTest, ReplaceKeepingPreviousFailingAtAnyStepLeavesBothFilesAs
   }
 }
 
-TEST_F(PosixStorageTest, ReplaceKeepingPreviousPutsTheOldFileBackWhenTheLastRenameFails) {
-  ASSERT_TRUE(PosixStorage(folder.Path()).ReplaceAtomically("GameData.dat", "old").IsOk());
-  FileSystemCalls calls = FileSystemCalls::Real();
-  int renames = 0;
-  calls.rename = [&renames](const char* from, const char* to) {
-    if (++renames == 2) {  // the temporary over the file, after the old one was set aside
-      errno = EIO;
-      return -1;
+// Every rename of a save is watched: the main file must be there before and after each one.
+// With hard links it is, at every moment; without them the old order is the fallback, and the
+// old file is put back when the last rename fails.
+TEST_F(PosixStorageTest, ReplaceKeepingPreviousNeverLeavesTheMainFileMissing) {
+  for (const bool hardLinks : {true, false}) {
+    SCOPED_TRACE(hardLinks ? "hard links" : "no hard links");
+    fs::remove_all(folder.Path() + "/GameData.dat.previous");
+    ASSERT_TRUE(PosixStorage(folder.Path()).ReplaceAtomically("GameData.dat", "old").IsOk());
+    const std::string main = folder.Path() + "/GameData.dat";
+    FileSystemCalls calls = FileSystemCalls::Real();
+    int renames = 0;
+    int missing = 0;
+    bool failLast = false;
+    calls.rename = [&](const char* from, const char* to) {
+      if (::access(main.c_str(), F_OK) != 0) ++missing;
+      ++renames;
+      if (failLast && std::string(to) == main &&
+          std::string(from).find(".hs-tmp-") != std::string::npos) {
+        errno = EIO;
+        return -1;
+      }
+      return ::rename(from, to);
+    };
+    if (!hardLinks) {
+      calls.link = [](const char*, const char*) {
+        errno = EPERM;  // as on FAT or some network file systems
+        return -1;
+      };
     }
-    return ::rename(from, to);
-  };
-  PosixStorage storage(folder.Path(), calls);
-  const Status status =
-      storage.ReplaceKeepingPrevious("GameData.dat", "GameData.dat.previous", "new");
-  EXPECT_EQ(status.Code(), EIO);
-  EXPECT_EQ(Raw("GameData.dat"), "old");
-  EXPECT_EQ(EntryCount(), 1u);
+    PosixStorage storage(folder.Path(), calls);
+    for (const char* contents : {"second", "third"}) {
+      const WriteOutcome done =
+          storage.ReplaceKeepingPrevious("GameData.dat", "GameData.dat.previous", contents);
+      ASSERT_TRUE(done) << done.Message();
+      EXPECT_TRUE(done.previousKept) << done.previousKept.Message();
+    }
+    EXPECT_EQ(Raw("GameData.dat"), "third");
+    EXPECT_EQ(Raw("GameData.dat.previous"), "second");
+    EXPECT_EQ(missing, hardLinks ? 0 : 2);  // the fallback's instant between its two renames
+    EXPECT_GE(renames, 2);
+
+    failLast = true;
+    const WriteOutcome failed =
+        storage.ReplaceKeepingPrevious("GameData.dat", "GameData.dat.previous", "fourth");
+    EXPECT_EQ(failed.Code(), EIO);
+    EXPECT_EQ(Raw("GameData.dat"), "third");
+    // Without links the old file was moved back from the previous slot, so that one is empty.
+    EXPECT_EQ(Raw("GameData.dat.previous"), hardLinks ? "second" : "");
+    EXPECT_EQ(EntryCount(), hardLinks ? 2u : 1u);
+  }
 }
 
-TEST_F(PosixStorageTest, AFailedFolderSyncIsReportedWithTheNewFileInPlace) {
+// Keeping the previous file is best effort: a blocked slot (a folder of that name) must not
+// stop the save itself.
+TEST_F(PosixStorageTest, ABlockedPreviousSlotStillLetsTheNewFileLand) {
+  PosixStorage storage(folder.Path());
+  ASSERT_TRUE(storage.ReplaceAtomically("GameData.dat", "old").IsOk());
+  fs::create_directories(folder.Path() + "/GameData.dat.previous/inside");
+  const WriteOutcome done =
+      storage.ReplaceKeepingPrevious("GameData.dat", "GameData.dat.previous", "new");
+  ASSERT_TRUE(done) << done.Message();
+  EXPECT_FALSE(done.previousKept);
+  EXPECT_NE(done.previousKept.Message().find("GameData.dat.previous"), std::string::npos);
+  EXPECT_EQ(Raw("GameData.dat"), "new");
+  EXPECT_EQ(EntryCount(), 2u);  // the file and the blocking folder; no temporaries
+}
+
+TEST_F(PosixStorageTest, AFailedFolderSyncIsANoteWithTheNewFileInPlace) {
   FileSystemCalls calls = FileSystemCalls::Real();
   calls.fsyncFolder = [](int) {
     errno = EIO;
     return -1;
   };
   PosixStorage storage(folder.Path(), calls);
-  const Status status = storage.ReplaceAtomically("GameData.dat", "new");
-  EXPECT_EQ(status.Code(), EIO);
+  const WriteOutcome done = storage.ReplaceAtomically("GameData.dat", "new");
+  EXPECT_TRUE(done);
+  EXPECT_EQ(done.synced.Code(), EIO);
   EXPECT_EQ(Raw("GameData.dat"), "new");
+  const WriteOutcome moved = storage.Rename("GameData.dat", "GameData.dat.aside");
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(moved.synced.Code(), EIO);
 }
 
 TEST_F(PosixStorageTest, AFailedFirstWriteLeavesNoFile) {

@@ -40,6 +40,8 @@ TEST(SaveUnderKills, EveryKillLeavesTheOldOrTheNewRecord) {
   int fromPrevious = 0;
   const auto check = [&]() -> std::string {
     const std::size_t warningsBefore = log.warnings.size();
+    // What the kill left, before anything reads it: the main file is never missing.
+    if (!storage.Exists(SaveGameController::kFileName)) return "no main file after a kill";
     // A new start of the game reads what the killed one left, and saves on from there.
     writer.reset();
     writer = std::make_unique<SaveLaunch>(storage, crypto);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ class SaveLaunch {
   SaveGameController& Controller() { return *_controller; }
   SaveGameData& Data() { return _controller->SaveGameData(); }
   Engine& GetEngine() { return _runner.GetEngine(); }
+  // Lets `seconds` of real time pass, in fixed-step frames as a headless run does.
+  void Advance(double seconds) {
+    _runner.RunFrames(static_cast<int>(std::ceil(seconds / HeadlessRunner::kDefaultStep)));
+  }
 
  private:
   HeadlessRunner _runner;

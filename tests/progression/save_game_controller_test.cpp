@@ -415,3 +415,60 @@ TEST_F(SaveTest, ASignedRecordWithHugeListsAndBadCountsIsClampedAndKeptAcrossSav
 
 }  // namespace
 }  // namespace hs::test
+
+namespace hs::test {
+namespace {
+
+std::size_t CountContaining(const std::vector<std::string>& lines, const std::string& part) {
+  std::size_t n = 0;
+  for (const std::string& line : lines) n += line.find(part) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+// A full disk used to give one error line per save. Now: the first at once, then one a minute
+// with a count, and one line when saving works again.
+TEST_F(SaveTest, RepeatedSaveFailuresAreReportedOnceAMinuteAndWhenTheyStop) {
+  SaveLaunch& game = Launch();
+  log.errors.clear();
+  storage.InjectFault(MemoryStorage::FaultStep::Write, ENOSPC, /*sticky=*/true);
+  for (int i = 0; i < 1000; ++i) game.Controller().SaveGame();
+  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_TRUE(log.AnyContains(log.errors, "Could not save the game"));
+  game.Advance(61.0);
+  game.Controller().SaveGame();
+  ASSERT_EQ(log.errors.size(), 2u);
+  EXPECT_NE(log.errors[1].find("(1000 more times since the last report)"), std::string::npos)
+      << log.errors[1];
+  storage.ClearFault();
+  game.Controller().SaveGame();
+  EXPECT_TRUE(game.Controller().LastSaveStatus());
+  EXPECT_TRUE(log.AnyContains(log.logs, "Saving the game works again (1001 times it did not)"));
+  EXPECT_EQ(log.errors.size(), 2u);
+}
+
+// A blocked previous slot or a folder that cannot be synced: the record is written, so the save
+// counts as done; what could not be done is one warning, not an error per save.
+TEST_F(SaveTest, ASaveThatLandedIsASuccessEvenWhenThePreviousFileOrTheSyncIsNot) {
+  for (auto step : {MemoryStorage::FaultStep::KeepPrevious, MemoryStorage::FaultStep::SyncFolder}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    storage = MemoryStorage();
+    SaveLaunch& game = Launch();
+    log.errors.clear();
+    log.warnings.clear();
+    storage.InjectFault(step, step == MemoryStorage::FaultStep::SyncFolder ? EACCES : EISDIR,
+                        /*sticky=*/true);
+    for (int coin = 1; coin <= 24; ++coin) {
+      game.Data().Coin = coin;
+      game.Controller().SaveGame();
+      EXPECT_TRUE(game.Controller().LastSaveStatus()) << coin;
+    }
+    EXPECT_NE(MainFile().find("\"Coin\": 24,"), std::string::npos);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_EQ(CountContaining(log.warnings, "Saved the game, but"), 1u);
+    storage.ClearFault();
+    EXPECT_EQ(Launch().Data().Coin, 24);
+  }
+}
+
+}  // namespace
+}  // namespace hs::test

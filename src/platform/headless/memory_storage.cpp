@@ -75,21 +75,34 @@ std::string& MemoryStorage::Slot(std::string_view name) {
   return _files[std::string(name)];
 }
 
-Status MemoryStorage::ReplaceAtomically(std::string_view name, std::string_view contents) {
+WriteOutcome MemoryStorage::ReplaceAtomically(std::string_view name, std::string_view contents) {
   if (!IsValidStorageName(name)) return BadName(name);
   if (auto error = TripReplace(name)) return *error;
   AssignWithRoom(Slot(name), contents);
   ++_replaceCount;
-  return {};
+  WriteOutcome done;
+  if (auto error = Trip(FaultStep::SyncFolder, "cannot sync the folder of", name)) {
+    done.synced = *error;
+  }
+  return done;
 }
 
-Status MemoryStorage::ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
-                                             std::string_view contents) {
+WriteOutcome MemoryStorage::ReplaceKeepingPrevious(std::string_view name,
+                                                   std::string_view previousName,
+                                                   std::string_view contents) {
   if (!IsValidStorageName(name)) return BadName(name);
   if (!IsValidStorageName(previousName) || previousName == name) return BadName(previousName);
   if (auto error = TripReplace(name)) return *error;
+  WriteOutcome done;
   const auto current = _files.find(name);
-  if (current == _files.end()) {
+  if (auto blocked = Trip(FaultStep::KeepPrevious, "cannot keep the previous file", previousName)) {
+    done.previousKept = *blocked;
+    if (current == _files.end()) {
+      AssignWithRoom(Slot(name), contents);
+    } else {
+      AssignWithRoom(current->second, contents);
+    }
+  } else if (current == _files.end()) {
     AssignWithRoom(Slot(name), contents);  // nothing to keep
   } else {
     // The old contents move to the previous file; the previous file's old buffer takes the new.
@@ -97,7 +110,18 @@ Status MemoryStorage::ReplaceKeepingPrevious(std::string_view name, std::string_
     AssignWithRoom(current->second, contents);
   }
   ++_replaceCount;
-  return {};
+  if (auto error = Trip(FaultStep::SyncFolder, "cannot sync the folder of", name)) {
+    done.synced = *error;
+  }
+  return done;
+}
+
+std::vector<std::string> MemoryStorage::List(std::string_view prefix) const {
+  std::vector<std::string> names;
+  for (const auto& [name, contents] : _files) {
+    if (name.starts_with(prefix)) names.push_back(name);
+  }
+  return names;  // the map keeps them sorted
 }
 
 Status MemoryStorage::Remove(std::string_view name) {
@@ -107,7 +131,7 @@ Status MemoryStorage::Remove(std::string_view name) {
   return {};
 }
 
-Status MemoryStorage::Rename(std::string_view from, std::string_view to) {
+WriteOutcome MemoryStorage::Rename(std::string_view from, std::string_view to) {
   if (!IsValidStorageName(from)) return BadName(from);
   if (!IsValidStorageName(to)) return BadName(to);
   if (auto error = Trip(FaultStep::Rename, "cannot rename", from)) return *error;
@@ -120,7 +144,10 @@ Status MemoryStorage::Rename(std::string_view from, std::string_view to) {
   std::string contents = std::move(it->second);
   _files.erase(it);
   _files[std::string(to)] = std::move(contents);
-  return {};
+  WriteOutcome done;
+  if (auto error = Trip(FaultStep::SyncFolder, "cannot sync the folder of", to))
+    done.synced = *error;
+  return done;
 }
 
 }  // namespace hs

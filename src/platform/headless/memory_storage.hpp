@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/services/storage.hpp"
 
@@ -15,7 +16,10 @@ namespace hs {
 
 class MemoryStorage final : public Storage {
  public:
-  enum class FaultStep { Write, Sync, Rename };
+  // Write, Sync and Rename fail the replace (or rename) as a whole; KeepPrevious makes keeping
+  // the previous file fail (the replace still lands, with the note); SyncFolder makes the sync
+  // after a replace or rename fail (done, with the note).
+  enum class FaultStep { Write, Sync, Rename, KeepPrevious, SyncFolder };
 
   explicit MemoryStorage(std::string folder = "/memory") : _folder(std::move(folder)) {}
 
@@ -36,12 +40,13 @@ class MemoryStorage final : public Storage {
   bool Exists(std::string_view name) const override;
   Result<std::string> ReadAll(std::string_view name, std::size_t maxBytes) const override;
   Status Append(std::string_view name, std::string_view text) override;
-  Status ReplaceAtomically(std::string_view name, std::string_view contents) override;
+  WriteOutcome ReplaceAtomically(std::string_view name, std::string_view contents) override;
   // A fault at Rename fails it before anything changes.
-  Status ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
-                                std::string_view contents) override;
+  WriteOutcome ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
+                                      std::string_view contents) override;
+  std::vector<std::string> List(std::string_view prefix) const override;
   Status Remove(std::string_view name) override;
-  Status Rename(std::string_view from, std::string_view to) override;
+  WriteOutcome Rename(std::string_view from, std::string_view to) override;
 
  private:
   struct Fault {

@@ -45,9 +45,15 @@ class FdGuard {
   int _fd;
 };
 
-constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::string_view kTemporaryMark = ".hs-tmp-";
 // The mark and the six characters mkostemp fills in.
-constexpr std::string_view kTemporarySuffix = ".tmp-XXXXXX";
+constexpr std::string_view kTemporarySuffix = ".hs-tmp-XXXXXX";
+
+// A file system without hard links answers link() with one of these.
+bool NoHardLinks(int code) {
+  return code == EPERM || code == EXDEV || code == ENOTSUP || code == EOPNOTSUPP ||
+         code == EMLINK || code == ENOSYS;
+}
 static_assert(kTemporarySuffix.starts_with(kTemporaryMark));
 
 Error TooLong(std::string_view name) {
@@ -81,6 +87,7 @@ FileSystemCalls FileSystemCalls::Real() {
       .write = [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
       .fsync = [](int fd) { return ::fsync(fd); },
       .rename = [](const char* from, const char* to) { return ::rename(from, to); },
+      .link = [](const char* existing, const char* newName) { return ::link(existing, newName); },
       .fsyncFolder = [](int fd) { return ::fsync(fd); },
   };
 }
@@ -166,8 +173,9 @@ Status PosixStorage::Append(std::string_view name, std::string_view text) {
 }
 
 Status PosixStorage::SyncFolder() const {
+  // O_RDONLY needs read permission on the folder; without it the folder cannot be synced at all.
   FdGuard folder(::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.Get() < 0) return SystemError("cannot open the folder", _folder, errno);
+  if (folder.Get() < 0) return SystemError("cannot open the folder to sync it:", _folder, errno);
   if (_calls.fsyncFolder(folder.Get()) != 0)
     return SystemError("cannot sync the folder", _folder, errno);
   return {};
@@ -189,7 +197,7 @@ Status PosixStorage::WriteTemporary(Path& temporary, std::string_view name,
   return {};
 }
 
-Status PosixStorage::ReplaceAtomically(std::string_view name, std::string_view contents) {
+WriteOutcome PosixStorage::ReplaceAtomically(std::string_view name, std::string_view contents) {
   if (!IsValidStorageName(name)) return BadName(name);
   const Path target = PathOf(name);
   if (!target.Fits()) return TooLong(name);
@@ -200,11 +208,14 @@ Status PosixStorage::ReplaceAtomically(std::string_view name, std::string_view c
     ::unlink(temporary.CStr());
     return SystemError("cannot replace", name, code);
   }
-  return SyncFolder();
+  WriteOutcome done;
+  done.synced = SyncFolder();
+  return done;
 }
 
-Status PosixStorage::ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
-                                            std::string_view contents) {
+WriteOutcome PosixStorage::ReplaceKeepingPrevious(std::string_view name,
+                                                  std::string_view previousName,
+                                                  std::string_view contents) {
   if (!IsValidStorageName(name)) return BadName(name);
   if (!IsValidStorageName(previousName) || previousName == name) return BadName(previousName);
   const Path target = PathOf(name);
@@ -212,25 +223,78 @@ Status PosixStorage::ReplaceKeepingPrevious(std::string_view name, std::string_v
   if (!target.Fits() || !previous.Fits()) return TooLong(name);
   Path temporary = TemporaryFor(name);
   if (Status written = WriteTemporary(temporary, name, contents); !written) return written;
-  // From here until the second rename, a crash leaves the old contents under one of the names.
-  bool keptPrevious = true;
-  if (_calls.rename(target.CStr(), previous.CStr()) != 0) {
+
+  WriteOutcome done;
+  // The old file gets a second name first; the new one then takes `name` in one rename, and the
+  // second name becomes the previous file in another: `name` is there at every moment.
+  Path kept = TemporaryFor(previousName);
+  const LinkResult link = LinkUnderNewName(target, kept);
+  if (link == LinkResult::Unsupported) return ReplaceMovingAside(name, previousName, temporary);
+  if (link == LinkResult::Failed) {
+    done.previousKept = SystemError("cannot keep the previous file", previousName, errno);
+  }
+  if (_calls.rename(temporary.CStr(), target.CStr()) != 0) {
     const int code = errno;
-    if (code != ENOENT) {
-      ::unlink(temporary.CStr());
-      return SystemError("cannot keep the previous file of", name, code);
-    }
-    keptPrevious = false;  // there was no old file
+    ::unlink(temporary.CStr());
+    if (link == LinkResult::Linked) ::unlink(kept.CStr());
+    return SystemError("cannot replace", name, code);
+  }
+  if (link == LinkResult::Linked && _calls.rename(kept.CStr(), previous.CStr()) != 0) {
+    done.previousKept = SystemError("cannot keep the previous file", previousName, errno);
+    ::unlink(kept.CStr());
+  }
+  done.synced = SyncFolder();  // one sync for every change of names
+  return done;
+}
+
+PosixStorage::LinkResult PosixStorage::LinkUnderNewName(const Path& existing, Path& newName) const {
+  if (!newName.Fits()) return LinkResult::Failed;
+  // mkostemp picks a free name; the link takes it over.
+  const int fd = ::mkostemp(newName.Data(), O_CLOEXEC);
+  if (fd < 0) return LinkResult::Failed;
+  ::close(fd);
+  ::unlink(newName.CStr());
+  if (_calls.link(existing.CStr(), newName.CStr()) == 0) return LinkResult::Linked;
+  const int code = errno;
+  if (code == ENOENT) return LinkResult::NothingToKeep;
+  errno = code;
+  return NoHardLinks(code) ? LinkResult::Unsupported : LinkResult::Failed;
+}
+
+WriteOutcome PosixStorage::ReplaceMovingAside(std::string_view name, std::string_view previousName,
+                                              const Path& temporary) {
+  const Path target = PathOf(name);
+  const Path previous = PathOf(previousName);
+  WriteOutcome done;
+  // Between these two renames `name` is missing and `previousName` holds the old contents.
+  bool movedAside = false;
+  if (_calls.rename(target.CStr(), previous.CStr()) == 0) {
+    movedAside = true;
+  } else if (errno != ENOENT) {
+    done.previousKept = SystemError("cannot keep the previous file", previousName, errno);
   }
   if (_calls.rename(temporary.CStr(), target.CStr()) != 0) {
     const int code = errno;
     // Put the old file back under its own name; should that fail too, the previous file holds it.
-    if (keptPrevious) (void)_calls.rename(previous.CStr(), target.CStr());
+    if (movedAside) (void)_calls.rename(previous.CStr(), target.CStr());
     ::unlink(temporary.CStr());
     return SystemError("cannot replace", name, code);
   }
-  // One sync makes both renames durable.
-  return SyncFolder();
+  done.synced = SyncFolder();
+  return done;
+}
+
+std::vector<std::string> PosixStorage::List(std::string_view prefix) const {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(_folder.c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view fileName = entry->d_name;
+    if (fileName.starts_with(prefix) && IsValidStorageName(fileName)) names.emplace_back(fileName);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 Status PosixStorage::Remove(std::string_view name) {
@@ -243,7 +307,7 @@ Status PosixStorage::Remove(std::string_view name) {
   return {};
 }
 
-Status PosixStorage::Rename(std::string_view from, std::string_view to) {
+WriteOutcome PosixStorage::Rename(std::string_view from, std::string_view to) {
   if (!IsValidStorageName(from)) return BadName(from);
   if (!IsValidStorageName(to)) return BadName(to);
   const Path source = PathOf(from);
@@ -252,7 +316,9 @@ Status PosixStorage::Rename(std::string_view from, std::string_view to) {
   if (_calls.rename(source.CStr(), target.CStr()) != 0) {
     return SystemError("cannot rename", from, errno);
   }
-  return SyncFolder();
+  WriteOutcome done;
+  done.synced = SyncFolder();
+  return done;
 }
 
 }  // namespace hs

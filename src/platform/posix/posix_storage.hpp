@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "host/services/storage.hpp"
 
@@ -20,7 +21,8 @@ struct FileSystemCalls {
   std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
   std::function<int(int fd)> fsync;  // the temporary file before its rename
   std::function<int(const char* from, const char* to)> rename;
-  std::function<int(int folderFd)> fsyncFolder;  // the folder after a rename
+  std::function<int(const char* existing, const char* newName)> link;  // keeping the previous file
+  std::function<int(int folderFd)> fsyncFolder;                        // the folder after a rename
 
   static FileSystemCalls Real();
 };
@@ -35,17 +37,22 @@ class PosixStorage final : public Storage {
   bool Exists(std::string_view name) const override;
   Result<std::string> ReadAll(std::string_view name, std::size_t maxBytes) const override;
   Status Append(std::string_view name, std::string_view text) override;
-  // A failing sync of the folder after the rename is reported as an error although the new
-  // contents are already in place (they may not survive a power loss).
-  Status ReplaceAtomically(std::string_view name, std::string_view contents) override;
-  // Temporary file written and synced, the old file renamed to `previousName`, the temporary
-  // renamed over `name`, one sync of the folder for both renames.
-  Status ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
-                                std::string_view contents) override;
+  WriteOutcome ReplaceAtomically(std::string_view name, std::string_view contents) override;
+  // Temporary file written and synced; the old file hard-linked under a second temporary name;
+  // the first temporary renamed over `name`; the second over `previousName`; one sync of the
+  // folder. `name` never goes missing, and a failure leaves both files as they were. Where hard
+  // links are not supported (EPERM, EXDEV, ENOTSUP, EMLINK, ENOSYS), the old file is renamed to
+  // `previousName` and the temporary over `name` instead.
+  WriteOutcome ReplaceKeepingPrevious(std::string_view name, std::string_view previousName,
+                                      std::string_view contents) override;
+  std::vector<std::string> List(std::string_view prefix) const override;
   Status Remove(std::string_view name) override;
-  Status Rename(std::string_view from, std::string_view to) override;
+  WriteOutcome Rename(std::string_view from, std::string_view to) override;
 
-  // Temporary files are hidden siblings: "." + name + ".tmp-" + six random characters.
+  // Temporary files are hidden siblings: "." + name + ".hs-tmp-" + six random characters. Only
+  // that pattern is ever removed, so a shared folder's other files (".x.tmp-abcdef" included)
+  // are left alone; the caller holds the data folder's lock (data_folder_lock.hpp), so no other
+  // instance is writing one.
   void RemoveLeftoverTemporaries() const;
 
  private:
@@ -73,6 +80,12 @@ class PosixStorage final : public Storage {
   Status WriteTemporary(Path& temporary, std::string_view name, std::string_view contents) const;
   Path TemporaryFor(std::string_view name) const;
   Status SyncFolder() const;
+  enum class LinkResult { Linked, NothingToKeep, Unsupported, Failed };  // errno set on Failed
+  // Links `existing` under a free name made from the mkostemp pattern `newName`.
+  LinkResult LinkUnderNewName(const Path& existing, Path& newName) const;
+  // The old order, for file systems without hard links.
+  WriteOutcome ReplaceMovingAside(std::string_view name, std::string_view previousName,
+                                  const Path& temporary);
 
   std::string _folder;
   FileSystemCalls _calls;
