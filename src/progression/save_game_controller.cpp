@@ -1,8 +1,11 @@
 #include "progression/save_game_controller.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "diagnostics/debug.hpp"
 #include "host/services/crypto.hpp"
@@ -34,6 +37,15 @@ std::string SaveGameController::FilePath(std::string_view name) const {
 
 void SaveGameController::SaveGame() {
   if (_hacked) return;
+  if (_mainBlocked) {
+    // The unreadable file is never replaced; once it can be set aside, saving goes on.
+    if (!SetAsideUnreadable(kFileName)) {
+      _lastSaveStatus =
+          Error{"the unreadable save file could not be moved aside: " + _setAsideError};
+      return;
+    }
+    _mainBlocked = false;
+  }
   try {
     _saveGameData.Version = _applicationVersion;
     SaveGameCodec::Bound(_saveGameData);
@@ -68,7 +80,8 @@ double SaveGameController::Now() const {
 
 Status SaveGameController::WriteFile(std::string_view text) {
   // Only a file this process loaded or wrote is known good enough to keep as the previous one.
-  WriteOutcome written = _mainFileGood
+  // An unreadable previous file that could not be set aside is not overwritten either.
+  WriteOutcome written = _mainFileGood && !_previousBlocked
                              ? _storage.ReplaceKeepingPrevious(kFileName, kPreviousFileName, text)
                              : _storage.ReplaceAtomically(kFileName, text);
   if (!written) return written;
@@ -104,15 +117,32 @@ void SaveGameController::LoadGame() {
       _mainFileGood = true;
       return;
     case FileLoad::Unreadable:
-      SetAsideUnreadable();
+      _mainBlocked = !SetAsideUnreadable(kFileName);
+      if (_mainBlocked) {
+        Debug::LogError("The save file " + FilePath(kFileName) +
+                        " is unreadable and could not be moved aside (" + _setAsideError +
+                        "), so it is left as it is and this session's progress stays in memory "
+                        "until it can be");
+      }
       break;
     case FileLoad::Missing:
       break;
   }
   _mainFileGood = false;
-  if (_storage.Exists(kPreviousFileName) && LoadFile(kPreviousFileName) == FileLoad::Loaded) {
-    Debug::LogWarning("Loaded the previous save " + FilePath(kPreviousFileName) + " because " +
-                      std::string(kFileName) + " was missing or unreadable");
+  switch (LoadFile(kPreviousFileName)) {
+    case FileLoad::Loaded:
+      Debug::LogWarning("Loaded the previous save " + FilePath(kPreviousFileName) + " because " +
+                        std::string(kFileName) + " was missing or unreadable");
+      return;
+    case FileLoad::Unreadable:
+      // Never overwritten by a later save while it cannot be set aside.
+      _previousBlocked = !SetAsideUnreadable(kPreviousFileName);
+      break;
+    case FileLoad::Missing:
+      break;
+  }
+  if (_mainBlocked) {
+    _saveGameData = hs::SaveGameData{};  // plays on in memory; the file stays as it is
     return;
   }
   EraseGame();
@@ -148,13 +178,32 @@ SaveGameController::FileLoad SaveGameController::LoadFile(std::string_view name)
   return FileLoad::Loaded;
 }
 
-void SaveGameController::SetAsideUnreadable() {
-  const Status moved = _storage.Rename(kFileName, kUnreadableFileName);
-  if (moved) {
-    Debug::LogWarning("Moved the unreadable save file aside as " + FilePath(kUnreadableFileName));
-  } else {
-    Debug::LogError("Could not move the unreadable save file aside: " + moved.Message());
+bool SaveGameController::SetAsideUnreadable(std::string_view name) {
+  std::vector<std::string> asides = _storage.List(kSetAsidePrefix);
+  std::vector<long long> numbers;
+  for (const std::string& aside : asides) {
+    const std::string_view digits = std::string_view(aside).substr(kSetAsidePrefix.size());
+    long long n = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (ec == std::errc{} && end == digits.data() + digits.size()) numbers.push_back(n);
   }
+  std::sort(numbers.begin(), numbers.end());
+  const std::string target =
+      std::string(kSetAsidePrefix) + std::to_string(numbers.empty() ? 1 : numbers.back() + 1);
+  const WriteOutcome moved = _storage.Rename(name, target);
+  if (!moved) {
+    _setAsideError = moved.Message();
+    return false;
+  }
+  numbers.push_back(numbers.empty() ? 1 : numbers.back() + 1);
+  // Oldest first, until the newest kSetAsideKept are left.
+  for (std::size_t i = 0; i + kSetAsideKept < numbers.size(); ++i) {
+    (void)_storage.Remove(std::string(kSetAsidePrefix) + std::to_string(numbers[i]));
+  }
+  Debug::LogError("The save file " + FilePath(name) +
+                  " could not be read, so it was moved aside as " + FilePath(target) + " (the " +
+                  std::to_string(kSetAsideKept) + " newest such files are kept)");
+  return true;
 }
 
 void SaveGameController::EraseGame() {

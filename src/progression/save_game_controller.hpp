@@ -13,8 +13,11 @@
 //    previous file). Keeping the previous file is best effort: a blocked slot warns, the save
 //    still lands.
 //  - Load order: "GameData.dat"; if it is missing, or unreadable (cannot be read, larger than
-//    kMaxFileBytes, not a JSON object), the previous file. An unreadable main file is moved aside
-//    to "GameData.dat.unreadable" (replacing an older one), never overwritten, and logged.
+//    kMaxFileBytes, not a JSON object), the previous file. An unreadable file, main or previous,
+//    is moved aside as "GameData.dat.unreadable-N" (the next free number; the newest
+//    kSetAsideKept are kept, older ones deleted), logged as an error, and never overwritten:
+//    when it cannot be moved aside it stays as it is, the game says so once and plays on in
+//    memory, trying to move it aside again at each save.
 //  - Only when neither gives a record: EraseGame (a new record is saved and read back), at most
 //    once per controller, that is per process start. If even that cannot be read back, the new
 //    record stays in memory, an error is logged, and later saves keep trying.
@@ -57,7 +60,10 @@ class SaveGameController : public SingletonComponent<SaveGameController> {
  public:
   static constexpr std::string_view kFileName = "GameData.dat";
   static constexpr std::string_view kPreviousFileName = "GameData.dat.previous";
-  static constexpr std::string_view kUnreadableFileName = "GameData.dat.unreadable";
+  // Unreadable files are moved aside as "GameData.dat.unreadable-1", "-2", ...; the newest
+  // kSetAsideKept stay, older ones are deleted.
+  static constexpr std::string_view kSetAsidePrefix = "GameData.dat.unreadable-";
+  static constexpr std::size_t kSetAsideKept = 5;
   static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
   // `applicationVersion` is written into Version at every save and compared at load. The storage
@@ -91,7 +97,9 @@ class SaveGameController : public SingletonComponent<SaveGameController> {
   enum class FileLoad { Loaded, Missing, Unreadable };
   // Reads one file into the record, running the digest and version checks.
   FileLoad LoadFile(std::string_view name);
-  void SetAsideUnreadable();
+  // Moves an unreadable file aside under the next free number and deletes the oldest beyond
+  // kSetAsideKept; false (the reason in _setAsideError) when it cannot be moved.
+  bool SetAsideUnreadable(std::string_view name);
   // Keeps the current file as the previous one (when it is known good), then replaces it.
   Status WriteFile(std::string_view text);
   // Warns (throttled) about what a write that landed could not do as well.
@@ -104,8 +112,11 @@ class SaveGameController : public SingletonComponent<SaveGameController> {
   const Crypto& _crypto;
   std::string _applicationVersion;
   bool _hacked = false;
-  bool _erased = false;        // EraseGame ran in this process
-  bool _mainFileGood = false;  // "GameData.dat" was loaded or written by this process
+  bool _erased = false;           // EraseGame ran in this process
+  bool _mainFileGood = false;     // "GameData.dat" was loaded or written by this process
+  bool _mainBlocked = false;      // it is unreadable and could not be set aside: never written
+  bool _previousBlocked = false;  // the same for the previous file: never replaced
+  std::string _setAsideError;
   hs::SaveGameData _saveGameData;
   Status _lastSaveStatus;
   RepeatedProblemLog _saveFailures{RepeatedProblemLog::Level::Error};

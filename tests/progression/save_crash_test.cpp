@@ -47,7 +47,7 @@ TEST(SaveUnderKills, EveryKillLeavesTheOldOrTheNewRecord) {
     writer = std::make_unique<SaveLaunch>(storage, crypto);
     const SaveGameData& r = writer->Data();
     if (writer->Controller().Hacked()) return "the file was flagged as edited";
-    if (storage.Exists(SaveGameController::kUnreadableFileName)) return "a file was unreadable";
+    if (!storage.List(SaveGameController::kSetAsidePrefix).empty()) return "a file was unreadable";
     if (r.Score != r.Coin % 1000) return "a mixed record: Coin " + std::to_string(r.Coin);
     if (r.Coin < lastSeen) return "went back from " + std::to_string(lastSeen);
     for (std::size_t i = warningsBefore; i < log.warnings.size(); ++i) {

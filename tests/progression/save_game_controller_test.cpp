@@ -19,7 +19,13 @@ namespace {
 
 const std::string kMain(SaveGameController::kFileName);
 const std::string kPrevious(SaveGameController::kPreviousFileName);
-const std::string kUnreadable(SaveGameController::kUnreadableFileName);
+const std::string kUnreadable = std::string(SaveGameController::kSetAsidePrefix) + "1";
+
+std::size_t CountContainingLines(const std::vector<std::string>& lines, const std::string& part) {
+  std::size_t n = 0;
+  for (const std::string& line : lines) n += line.find(part) != std::string::npos ? 1 : 0;
+  return n;
+}
 
 std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
@@ -419,12 +425,6 @@ TEST_F(SaveTest, ASignedRecordWithHugeListsAndBadCountsIsClampedAndKeptAcrossSav
 namespace hs::test {
 namespace {
 
-std::size_t CountContaining(const std::vector<std::string>& lines, const std::string& part) {
-  std::size_t n = 0;
-  for (const std::string& line : lines) n += line.find(part) != std::string::npos ? 1 : 0;
-  return n;
-}
-
 // A full disk used to give one error line per save. Now: the first at once, then one a minute
 // with a count, and one line when saving works again.
 TEST_F(SaveTest, RepeatedSaveFailuresAreReportedOnceAMinuteAndWhenTheyStop) {
@@ -464,10 +464,58 @@ TEST_F(SaveTest, ASaveThatLandedIsASuccessEvenWhenThePreviousFileOrTheSyncIsNot)
     }
     EXPECT_NE(MainFile().find("\"Coin\": 24,"), std::string::npos);
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
-    EXPECT_EQ(CountContaining(log.warnings, "Saved the game, but"), 1u);
+    EXPECT_EQ(CountContainingLines(log.warnings, "Saved the game, but"), 1u);
     storage.ClearFault();
     EXPECT_EQ(Launch().Data().Coin, 24);
   }
+}
+
+}  // namespace
+}  // namespace hs::test
+
+namespace hs::test {
+namespace {
+
+// Each unreadable file gets its own name; the newest five stay; an unreadable previous file is
+// set aside too rather than overwritten; and the moves are errors (the summary counts them).
+TEST_F(SaveTest, EveryUnreadableFileIsSetAsideUnderItsOwnNameAndTheNewestFiveStay) {
+  for (int start = 1; start <= 7; ++start) {
+    storage.SetFile(kMain, "broken " + std::to_string(start));
+    storage.SetFile(kPrevious, "broken previous " + std::to_string(start));
+    log.errors.clear();
+    Launch();
+    EXPECT_EQ(launch->Data().Coin, 0);
+    EXPECT_EQ(CountContainingLines(log.errors, "could not be read, so it was moved aside as"), 2u);
+  }
+  const std::vector<std::string> asides = storage.List(SaveGameController::kSetAsidePrefix);
+  ASSERT_EQ(asides.size(), SaveGameController::kSetAsideKept);
+  const std::string prefix(SaveGameController::kSetAsidePrefix);
+  EXPECT_EQ(storage.File(prefix + "14"), "broken previous 7");
+  EXPECT_EQ(storage.File(prefix + "13"), "broken 7");
+  EXPECT_EQ(storage.File(prefix + "11"), "broken 6");
+  EXPECT_FALSE(storage.File(prefix + "9").has_value());  // the oldest went first
+}
+
+// When an unreadable file cannot be moved aside it is never replaced: the game plays on in
+// memory, says so once, and saves again once it can move the file aside.
+TEST_F(SaveTest, AnUnreadableFileThatCannotBeSetAsideIsNeverReplaced) {
+  storage.SetFile(kMain, "corrupt but precious");
+  storage.InjectFault(MemoryStorage::FaultStep::Move, EACCES, /*sticky=*/true);
+  SaveLaunch& game = Launch();
+  EXPECT_EQ(CountContainingLines(log.errors, "could not be moved aside"), 1u);
+  for (int coin = 1; coin <= 20; ++coin) {
+    game.Data().Coin = coin;
+    game.Controller().SaveGame();
+  }
+  EXPECT_EQ(MainFile(), "corrupt but precious");
+  EXPECT_EQ(game.Data().Coin, 20);
+  EXPECT_EQ(CountContainingLines(log.errors, "could not be moved aside"), 1u);
+
+  storage.ClearFault();
+  game.Controller().SaveGame();
+  EXPECT_TRUE(game.Controller().LastSaveStatus());
+  EXPECT_EQ(storage.File(kUnreadable), "corrupt but precious");
+  EXPECT_EQ(Launch().Data().Coin, 20);
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ WriteOutcome MemoryStorage::Rename(std::string_view from, std::string_view to) {
   if (!IsValidStorageName(from)) return BadName(from);
   if (!IsValidStorageName(to)) return BadName(to);
   if (auto error = Trip(FaultStep::Rename, "cannot rename", from)) return *error;
+  if (auto error = Trip(FaultStep::Move, "cannot rename", from)) return *error;
   const auto it = _files.find(from);
   if (it == _files.end()) {
     return Error{

@@ -18,8 +18,9 @@ class MemoryStorage final : public Storage {
  public:
   // Write, Sync and Rename fail the replace (or rename) as a whole; KeepPrevious makes keeping
   // the previous file fail (the replace still lands, with the note); SyncFolder makes the sync
-  // after a replace or rename fail (done, with the note).
-  enum class FaultStep { Write, Sync, Rename, KeepPrevious, SyncFolder };
+  // after a replace or rename fail (done, with the note); Move fails Rename() alone (setting a
+  // file aside), not the renames inside a replace.
+  enum class FaultStep { Write, Sync, Rename, KeepPrevious, SyncFolder, Move };
 
   explicit MemoryStorage(std::string folder = "/memory") : _folder(std::move(folder)) {}
 
