@@ -1,5 +1,6 @@
 #include "app/game_app.hpp"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -12,30 +13,27 @@
 #include "app/asset_paths.hpp"
 #include "app/game_assets.hpp"
 #include "app/headless_game.hpp"
-#include "testing/observed_audio_backend.hpp"
-#include "testing/observed_storage.hpp"
-#include "testing/observed_url_opener.hpp"
 #include "app/settings_loader.hpp"
 #include "app/settings_schema.hpp"
-#include "testing/testing_port.hpp"
+#include "host/audio/audio.hpp"
+#include "host/audio/sound_synth.hpp"
+#include "host/core/engine.hpp"
+#include "host/core/manual_clock.hpp"
+#include "host/render/pixel_art.hpp"
 #include "host/services/app_control.hpp"
 #include "host/services/app_info.hpp"
-#include "host/audio/audio.hpp"
-#include "host/core/engine.hpp"
 #include "host/services/log_stream.hpp"
-#include "host/render/pixel_art.hpp"
 #include "host/services/platform_services.hpp"
-#include "host/audio/sound_synth.hpp"
 #include "host/services/sprite.hpp"
 #include "platform/headless/approximate_text_measurer.hpp"
 #include "platform/headless/fixed_device_info.hpp"
-#include "host/core/manual_clock.hpp"
 #include "platform/headless/recording_url_opener.hpp"
 #include "platform/headless/recording_vibrator.hpp"
 #include "platform/headless/scripted_http_client.hpp"
 #include "platform/headless/silent_audio_backend.hpp"
 #include "platform/posix/curl_http_client.hpp"
 #include "platform/posix/data_folder.hpp"
+#include "platform/posix/data_folder_lock.hpp"
 #include "platform/posix/launcher_url_opener.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "platform/posix/posix_device_info.hpp"
@@ -43,21 +41,28 @@
 #include "platform/posix/system_local_clock.hpp"
 #include "platform/sdl/openal_audio_backend.hpp"
 #include "platform/sdl/sdl_clock.hpp"
-#include "platform/sdl/sdl_host_facts.hpp"
 #include "platform/sdl/sdl_host.hpp"
+#include "platform/sdl/sdl_host_facts.hpp"
+#include "platform/sdl/sdl_message_box.hpp"
 #include "platform/sdl/sdl_picture_decoder.hpp"
 #include "platform/sdl/sdl_vibrator.hpp"
 #include "progression/game_controller.hpp"
 #include "scenes/debug_object.hpp"
 #include "scenes/engine_systems.hpp"
 #include "scenes/scene_registry.hpp"
+#include "testing/observed_audio_backend.hpp"
+#include "testing/observed_storage.hpp"
+#include "testing/observed_url_opener.hpp"
+#include "testing/testing_port.hpp"
 #include "util/settings.hpp"
 
 namespace hs {
 
 namespace {
 
-void Fail(const std::string& message) { std::fprintf(stderr, "harbour-siege: %s\n", message.c_str()); }
+void Fail(const std::string& message) {
+  std::fprintf(stderr, "harbour-siege: %s\n", message.c_str());
+}
 
 // The services every mode shares; the mode-specific ones are filled in by the loops.
 struct CommonServices {
@@ -116,7 +121,8 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
     return 2;
   }
   SdlHost host;
-  SdlHostOptions hostOptions{.width = options.windowWidth, .height = options.windowHeight,
+  SdlHostOptions hostOptions{.width = options.windowWidth,
+                             .height = options.windowHeight,
                              .fullscreen = options.fullscreen,
                              .software = options.software || !options.screenshot.empty(),
                              .fontDir = assets.fonts};
@@ -147,12 +153,19 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
   SdlPictureDecoder pictures;
   SdlVibrator vibrator;
   common.appInfo = AppInfo::FromBuild(device.Platform());
-  PlatformServices services{.storage = &storage, .crypto = &common.crypto,
-                            .localClock = &common.localClock, .device = &device,
-                            .urlOpener = &urlOpener, .http = &http, .pictures = &pictures,
-                            .vibrator = &vibrator, .appControl = &common.appControl,
-                            .audio = &audio, .textMeasurer = &host.TextMeasurer(),
-                            .settings = &common.settings, .appInfo = &common.appInfo,
+  PlatformServices services{.storage = &storage,
+                            .crypto = &common.crypto,
+                            .localClock = &common.localClock,
+                            .device = &device,
+                            .urlOpener = &urlOpener,
+                            .http = &http,
+                            .pictures = &pictures,
+                            .vibrator = &vibrator,
+                            .appControl = &common.appControl,
+                            .audio = &audio,
+                            .textMeasurer = &host.TextMeasurer(),
+                            .settings = &common.settings,
+                            .appInfo = &common.appInfo,
                             .designerDataFolder = assets.Data()};
 
   SdlClock clock;
@@ -239,14 +252,29 @@ int RunGame(const LaunchOptions& options) {
     std::printf("%s\n", common.settings.ToText().c_str());
     return 0;
   }
-  Result<std::string> folder = ResolveDataFolder(DataFolderSources::FromEnvironment(options.dataDir));
+  Result<std::string> folder =
+      ResolveDataFolder(DataFolderSources::FromEnvironment(options.dataDir));
   if (!folder) {
     Fail(folder.Message());
     return 1;
   }
-  common.storage = std::make_unique<PosixStorage>(folder.Value());
-  const int code = options.headless ? RunHeadless(options, common, assets)
-                                    : RunWindow(options, common, assets);
+  // One game per data folder: a second one would delete the first one's temporary file mid-save.
+  Result<DataFolderLock> lock = DataFolderLock::Acquire(folder.Value());
+  if (!lock && lock.Code() == EWOULDBLOCK) {
+    Fail(lock.Message());
+    if (options.headless) return 1;
+    (void)ShowSdlMessageBox("Harbour Siege", "Harbour Siege is already running.");
+    return 0;
+  }
+  if (!lock) {
+    // A folder that cannot be locked (some network file systems): play, but leave every
+    // temporary file alone, since another instance may be writing it.
+    LogStream::LogWarning("Playing without a lock on the data folder: " + lock.Message());
+  }
+  common.storage = std::make_unique<PosixStorage>(folder.Value(), FileSystemCalls::Real(),
+                                                  /*removeLeftovers=*/lock.IsOk());
+  const int code =
+      options.headless ? RunHeadless(options, common, assets) : RunWindow(options, common, assets);
   for (const std::string& problem : common.settings.Problems()) LogStream::LogWarning(problem);
   return code;
 }

@@ -2,7 +2,12 @@
 // the one-line messages, the trace's frame lines.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -180,6 +185,43 @@ TEST(HeadlessRun, TheHelpExamplesSetWhatTheySay) {
     EXPECT_DOUBLE_EQ(at->get<double>(), std::stod((*it)[2].str())) << key;
   }
   EXPECT_GE(examples, 2) << help.out;
+}
+
+}  // namespace
+}  // namespace hs::e2e
+
+namespace hs::e2e {
+namespace {
+
+// A second game on the same data folder stops before it touches anything there: headless with
+// exit 1, the window after saying so with 0; the running one's temporary file stays.
+TEST(HeadlessRun, ASecondGameOnTheSameDataFolderStopsAndLeavesItAlone) {
+  testing::TempFolder folder;
+  const std::string data = folder.Path() + "/data";
+  std::filesystem::create_directories(data);
+  const std::string inFlight = data + "/.GameData.dat.hs-tmp-Ab12Cd";
+  WriteFile(inFlight, "the running game's save in flight");
+  const int held = ::open((data + "/HarbourSiege.lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+  GameRun headless = RunGame(folder, {"--headless", "--frames", "5"}, false);
+  EXPECT_EQ(headless.exitCode, 1) << headless.err;
+  EXPECT_NE(headless.err.find("Harbour Siege is already running with the data folder"),
+            std::string::npos)
+      << headless.err;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  GameRun window = RunGame(folder, {"--software", "--frames", "5"}, false);
+  EXPECT_EQ(window.exitCode, 0) << window.err;
+  EXPECT_NE(window.err.find("already running"), std::string::npos) << window.err;
+  EXPECT_TRUE(std::filesystem::exists(inFlight));
+  EXPECT_FALSE(std::filesystem::exists(data + "/GameData.dat"));
+
+  ::close(held);  // the first game ends: the next start takes the folder and tidies it
+  GameRun next = RunGame(folder, {"--headless", "--frames", "5"}, false);
+  EXPECT_EQ(next.exitCode, 0) << next.err;
+  EXPECT_FALSE(std::filesystem::exists(inFlight));
 }
 
 }  // namespace

@@ -92,10 +92,10 @@ FileSystemCalls FileSystemCalls::Real() {
   };
 }
 
-PosixStorage::PosixStorage(std::string folder, FileSystemCalls calls)
+PosixStorage::PosixStorage(std::string folder, FileSystemCalls calls, bool removeLeftovers)
     : _folder(std::move(folder)), _calls(std::move(calls)) {
   while (_folder.size() > 1 && _folder.back() == '/') _folder.pop_back();
-  RemoveLeftoverTemporaries();
+  if (removeLeftovers) RemoveLeftoverTemporaries();
 }
 
 void PosixStorage::RemoveLeftoverTemporaries() const {

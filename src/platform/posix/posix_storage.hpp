@@ -29,9 +29,11 @@ struct FileSystemCalls {
 
 class PosixStorage final : public Storage {
  public:
-  // `folder` must exist (see ResolveDataFolder). Removes temporary files that a crash during an
-  // earlier replace may have left behind.
-  explicit PosixStorage(std::string folder, FileSystemCalls calls = FileSystemCalls::Real());
+  // `folder` must exist (see ResolveDataFolder). With `removeLeftovers` (the caller holds the
+  // folder's lock), removes temporary files that a crash during an earlier replace may have
+  // left behind.
+  explicit PosixStorage(std::string folder, FileSystemCalls calls = FileSystemCalls::Real(),
+                        bool removeLeftovers = true);
 
   const std::string& DataFolder() const override { return _folder; }
   bool Exists(std::string_view name) const override;
