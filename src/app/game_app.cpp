@@ -174,6 +174,7 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
   if (options.seed) engineOptions.seed = *options.seed;
   Engine engine(clock, engineOptions);
   EngineSystems systems(engine, &host.TextMeasurer());
+  systems.events.SetAppControl(&common.appControl);
   port.Attach(engine, &audio, &device);
   struct DetachFirst {  // the port lets go of the engine before the engine goes
     TestingPort& port;

@@ -105,6 +105,7 @@ Status HeadlessGame::Start() {
   if (p.options.seed) engineOptions.seed = *p.options.seed;
   p.engine.emplace(p.clock, engineOptions);
   p.systems.emplace(*p.engine, &p.text);
+  p.systems->events.SetAppControl(&p.appControl);
   p.port.Attach(*p.engine, &p.audio, &p.device);
   p.engine->PushInput(InputEvent::App({.kind = AppEventKind::Resize,
                                        .width = p.options.windowWidth,

@@ -3,6 +3,9 @@
 // (event_system.hpp). The system hands each event to the first active, enabled component
 // implementing the matching interface on the hit object or up its parent chain.
 
+#include <string_view>
+
+#include "host/services/input_events.hpp"
 #include "host/ui/pointer_event_data.hpp"
 
 namespace hs {
@@ -31,6 +34,29 @@ class IInitializePotentialDragHandler {
  public:
   virtual ~IInitializePotentialDragHandler() = default;
   virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
+};
+
+// The object became the event system's selected one (it has the focus) / stopped being it.
+class ISelectHandler {
+ public:
+  virtual ~ISelectHandler() = default;
+  virtual void OnSelect() = 0;
+};
+
+class IDeselectHandler {
+ public:
+  virtual ~IDeselectHandler() = default;
+  virtual void OnDeselect() = 0;
+};
+
+// Typing while the object is selected: the frame's typed text, then each key that went down.
+class ITextInputHandler {
+ public:
+  virtual ~ITextInputHandler() = default;
+  // True while it wants the platform's text input on (a focused text field).
+  virtual bool WantsTextInput() const = 0;
+  virtual void OnTextInput(std::string_view text) = 0;
+  virtual void OnKeyDown(KeyCode key) = 0;
 };
 
 class IBeginDragHandler {

@@ -1,5 +1,6 @@
 #include "host/ui/event_system.hpp"
 
+#include "host/services/app_control.hpp"
 #include "host/ui/canvas.hpp"
 #include "host/ui/canvas_group.hpp"
 #include "host/core/engine.hpp"
@@ -88,6 +89,54 @@ void EventSystem::RunStage(Engine& engine) {
   const Input& input = engine.GetInput();
   ProcessTouches(input);
   ProcessMouse(input);
+  DeliverTyping(input);
+  UpdateTextInput();
+}
+
+void EventSystem::SetSelected(SceneObject* object) {
+  SceneObject* old = _selected.Get();
+  if (object == old) return;
+  _selected = ObjectHandle(object);
+  Send<IDeselectHandler>(old, "OnDeselect", [](IDeselectHandler& h) { h.OnDeselect(); });
+  Send<ISelectHandler>(object, "OnSelect", [](ISelectHandler& h) { h.OnSelect(); });
+  UpdateTextInput();
+}
+
+void EventSystem::DeliverTyping(const Input& input) {
+  SceneObject* selected = _selected.Get();
+  if (selected != nullptr && !selected->ActiveInHierarchy()) {
+    _selected = ObjectHandle();  // its components were told by OnDisable
+    selected = nullptr;
+  }
+  if (selected == nullptr) return;
+  if (!input.TypedText().empty()) TypeText(input.TypedText());
+  for (auto k = static_cast<int>(KeyCode::Escape); k <= static_cast<int>(KeyCode::GamepadBack);
+       ++k) {
+    if (input.GetKeyDown(static_cast<KeyCode>(k))) PressKey(static_cast<KeyCode>(k));
+  }
+}
+
+void EventSystem::TypeText(std::string_view text) {
+  Send<ITextInputHandler>(_selected.Get(), "OnTextInput",
+                          [&](ITextInputHandler& h) { h.OnTextInput(text); });
+}
+
+void EventSystem::PressKey(KeyCode key) {
+  Send<ITextInputHandler>(_selected.Get(), "OnKeyDown",
+                          [&](ITextInputHandler& h) { h.OnKeyDown(key); });
+}
+
+void EventSystem::UpdateTextInput() {
+  bool wanted = false;
+  if (SceneObject* selected = _selected.Get(); selected != nullptr && !selected->IsDestroyed()) {
+    for (int i = 0; i < selected->ComponentCount() && !wanted; ++i) {
+      Component* c = selected->GetComponentAt(i);
+      auto* handler = dynamic_cast<ITextInputHandler*>(c);
+      wanted = handler != nullptr && c->IsActiveAndEnabled() && handler->WantsTextInput();
+    }
+  }
+  _textInputWanted = wanted;
+  if (_appControl != nullptr) _appControl->SetTextInputActive(wanted);
 }
 
 void EventSystem::ProcessTouches(const Input& input) {
@@ -168,6 +217,7 @@ void EventSystem::PointerDown(int id, Vector2 position) {
   p.active = true;
   p.eligibleForClick = true;
   SceneObject* hit = RaycastTop(position);
+  SetSelected(HandlerObject<ISelectHandler>(hit));
   p.data = PointerEventData{.pointerId = id,
                             .position = position,
                             .delta = {},

@@ -25,6 +25,12 @@
 //          frame's notches in scrollDelta.
 // Objects destroyed meanwhile are skipped quietly. Buttons ignore clicks when not interactable.
 //
+// Selection (the focus). A pointer going down selects the first object up the hit's parent
+// chain with an ISelectHandler, or nothing: the old selection gets OnDeselect, the new one
+// OnSelect. The selected object gets the frame's typed text and key presses (ITextInputHandler),
+// after the pointers; an inactive or destroyed selection is dropped quietly. The platform's text
+// input is on exactly while the selection wants it (AppControl::SetTextInputActive).
+//
 // Paths. FindByPath("Canvas/UIGameOver/PlayAgain") finds an element by the names of its
 // objects; ClickByPath presses and releases a simulated pointer at its centre (of the part its
 // masks leave visible) through the same routing (so an element covered by another one, or
@@ -44,6 +50,7 @@
 
 namespace hs {
 
+class AppControl;
 class Canvas;
 class Engine;
 class Graphic;
@@ -72,6 +79,16 @@ class EventSystem : public IFrameStage {
   static EventSystem* Current();
 
   void RunStage(Engine& engine) override;
+
+  // Where the text-input request goes (the app's AppControl); null: nowhere.
+  void SetAppControl(AppControl* control) { _appControl = control; }
+  SceneObject* CurrentSelected() const { return _selected.Get(); }
+  void SetSelected(SceneObject* object);
+  // The selection wants the platform's text input on.
+  bool TextInputWanted() const { return _textInputWanted; }
+  // Types into the selection as the platform's text input would / presses a key for it.
+  void TypeText(std::string_view text);
+  void PressKey(KeyCode key);
 
   // The object of the topmost raycast target under a screen point, or null.
   SceneObject* RaycastTop(Vector2 screen);
@@ -118,10 +135,15 @@ class EventSystem : public IFrameStage {
   void ProcessTouches(const Input& input);
   void ProcessMouse(const Input& input);
   void SendScroll(SceneObject* hit, Vector2 position, Vector2 delta);
+  void DeliverTyping(const Input& input);
+  void UpdateTextInput();
 
   Engine& _engine;
   StageId _stage = 0;
   std::array<Pointer, Input::kMaxTouches + 2> _pointers{};
+  ObjectHandle _selected;
+  AppControl* _appControl = nullptr;
+  bool _textInputWanted = false;
   std::vector<Canvas*> _canvases;
   std::vector<Graphic*> _graphics;
 };
