@@ -15,134 +15,26 @@
 // per frame.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "allocation_counter.hpp"
-#include "app/asset_paths.hpp"
 #include "app/headless_game.hpp"
-#include "app/launch_options.hpp"
-#include "app/settings_loader.hpp"
-#include "host/core/engine.hpp"
 #include "host/physics/physics_2d.hpp"
-#include "platform/headless/memory_storage.hpp"
+#include "peak_field.hpp"
 #include "player/attack.hpp"
-#include "player/player_controller.hpp"
 #include "progression/game_controller.hpp"
 #include "testing/game_probe.hpp"
 #include "testing/testing_port.hpp"
-#include "world/bridge_spawner.hpp"
 #include "world/world_controller.hpp"
 
 namespace hs {
 namespace {
 
-// A game past its loading scene and into live play.
-class RunningGame {
- public:
-  explicit RunningGame(bool bot) {
-    _options.headless = true;
-    _options.frames = 1 << 30;
-    _options.seed = 20261222;
-    _options.bot = bot;
-    _assets = FindAssetPaths("", "");
-    Result<Settings> settings = LoadSettings(_options, _assets);
-    if (settings) _settings = std::move(settings).Value();
-    _game = std::make_unique<HeadlessGame>(_options, _settings, _assets, _storage);
-    (void)_game->Start();
-    for (int i = 0; i < 6000 && !LivePlay(); ++i) (void)_game->Step();
-  }
-
-  static bool LivePlay() {
-    const WorldController* world = WorldController::Instance;
-    return world != nullptr && world->IsLivePlay();
-  }
-  HeadlessGame& Game() { return *_game; }
-
- private:
-  LaunchOptions _options;
-  AssetPaths _assets;
-  Settings _settings;
-  MemoryStorage _storage;
-  std::unique_ptr<HeadlessGame> _game;
-};
-
-// Puts the player's health back to full after the contact pass (the only place damage is
-// dealt), before the world's Update reads it. Counts the health it gave back.
-class FullHealthAfterContacts {
- public:
-  explicit FullHealthAfterContacts(Engine& engine) : _engine(engine) {
-    _stage = engine.AddStage(FramePhase::Triggers, [this](Engine&) { Restore(); }, "FullHealth");
-  }
-  ~FullHealthAfterContacts() { _engine.RemoveStage(_stage); }
-  FullHealthAfterContacts(const FullHealthAfterContacts&) = delete;
-  FullHealthAfterContacts& operator=(const FullHealthAfterContacts&) = delete;
-
-  // Health points given back so far.
-  double Restored() const { return _restored; }
-
- private:
-  void Restore() {
-    const WorldController* world = WorldController::Instance;
-    PlayerController* player = world != nullptr ? world->Player() : nullptr;
-    if (player == nullptr) return;
-    _restored += PlayerController::kFullHealth - player->getHealth();
-    player->setHealth(static_cast<int>(PlayerController::kFullHealth));
-  }
-
-  Engine& _engine;
-  StageId _stage = 0;
-  double _restored = 0.0;
-};
-
-int ZombiesAlive(const GameProbe& probe, std::vector<GameProbe::ZombieView>& zombies) {
-  probe.Zombies(zombies);
-  int n = 0;
-  for (const GameProbe::ZombieView& z : zombies) n += z.alive ? 1 : 0;
-  return n;
-}
-
-// Zombies on a ring round the player (which stands at the origin), coins on an outer ring, so
-// no coin is picked up; the bridge spawners switched off.
-void FillField(HeadlessGame& game, WorldController& world, int crowd) {
-  const GameProbe& probe = *game.Port().Probe();
-  std::vector<GameProbe::ZombieView> zombies;
-  for (int i = 0; ZombiesAlive(probe, zombies) < crowd && i < 2 * crowd + 50; ++i) {
-    const float a = static_cast<float>(i) * 0.37f;
-    world.SpawnZombie({6.0f * std::cos(a), 3.0f * std::sin(a), 0.0f}, {0.0f, 0.0f, 0.0f});
-  }
-  for (int i = 0; probe.CoinsOnField() < 30 && i < 60; ++i) {
-    const float a = static_cast<float>(i) * 0.21f;
-    world.spawnCoin({7.5f * std::cos(a), 3.6f * std::sin(a), 0.0f});
-  }
-  for (BridgeSpawner* spawner : game.GetEngine().FindObjectsOfType<BridgeSpawner>()) {
-    spawner->SetEnabled(false);
-  }
-}
-
-// Steps the set-up frames: the crowd walks in, then every one of the check frames must be live
-// play with the whole crowd alive and the contact pass holding contacts, and the crowd must
-// strike the player in them. An empty string when it holds, else what failed.
-std::string WalkCrowdIn(HeadlessGame& game, const FullHealthAfterContacts& health, int crowd) {
-  constexpr int kWalkFrames = 600;   // 10 s: the ring is at most 6 units out, zombies walk 1/s
-  constexpr int kCheckFrames = 300;  // 5 s: longer than the strike rhythm (4 s rest + wind-up)
-  const GameProbe& probe = *game.Port().Probe();
-  const Physics2D* physics = Physics2D::Of(game.GetEngine());
-  std::vector<GameProbe::ZombieView> zombies;
-  for (int i = 0; i < kWalkFrames; ++i) (void)game.Step();
-  const double restoredBefore = health.Restored();
-  for (int i = 0; i < kCheckFrames; ++i) {
-    (void)game.Step();
-    if (!RunningGame::LivePlay()) return "a set-up frame was not live play";
-    if (ZombiesAlive(probe, zombies) != crowd) return "the crowd did not stay whole";
-    if (physics == nullptr || physics->ContactCount() < crowd) return "the crowd is not in contact";
-  }
-  const double strikes = (health.Restored() - restoredBefore) / Attack::kZombieStrikeDamage;
-  if (strikes < crowd) return "the crowd does not strike the player";
-  return {};
-}
+using bench::FullHealthAfterContacts;
+using bench::RunningGame;
+using bench::ZombiesAlive;
 
 void BM_GameFrameNormalLoad(benchmark::State& state) {
   RunningGame running(true);
@@ -170,8 +62,8 @@ void BM_GameFramePeakLoad(benchmark::State& state) {
     return;
   }
   FullHealthAfterContacts health(game.GetEngine());
-  FillField(game, *world, crowd);
-  if (const std::string failed = WalkCrowdIn(game, health, crowd); !failed.empty()) {
+  bench::FillField(game, *world, crowd);
+  if (const std::string failed = bench::WalkCrowdIn(game, health, crowd); !failed.empty()) {
     state.SkipWithError(failed.c_str());
     return;
   }

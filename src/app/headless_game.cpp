@@ -148,6 +148,8 @@ std::string HeadlessGame::Summary(double wallMs) const {
 
 Engine& HeadlessGame::GetEngine() { return *_parts->engine; }
 
+const DrawList& HeadlessGame::Drawn() const { return _parts->systems->drawList.List(); }
+
 TestingPort& HeadlessGame::Port() { return _parts->port; }
 
 }  // namespace hs

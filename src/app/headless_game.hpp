@@ -17,6 +17,7 @@
 
 namespace hs {
 
+class DrawList;
 class Engine;
 class Settings;
 class Storage;
@@ -45,6 +46,8 @@ class HeadlessGame {
   std::string Summary(double wallMs) const;
 
   Engine& GetEngine();
+  // What the last frame drew: the list a window would hand its renderer.
+  const DrawList& Drawn() const;
   TestingPort& Port();
 
  private:
