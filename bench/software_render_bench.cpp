@@ -11,6 +11,7 @@
 #include <string>
 
 #include "allocation_counter.hpp"
+#include "app/asset_paths.hpp"
 #include "app/headless_game.hpp"
 #include "peak_field.hpp"
 #include "platform/sdl/sdl_host.hpp"
@@ -35,8 +36,12 @@ void BM_SoftwareRenderPeakFrame(benchmark::State& state) {
   }
   SdlHost host;
   if (!host.Init({.width = 960, .height = 640, .software = true, .vsync = false,
-                  .targetFrameRate = 0})) {
+                  .targetFrameRate = 0, .fontDir = FindAssetPaths("", "").fonts})) {
     state.SkipWithError(("no window: " + host.Error()).c_str());
+    return;
+  }
+  if (!host.Error().empty()) {
+    state.SkipWithError(host.Error().c_str());  // no fonts: the frame would lack its text
     return;
   }
   if (host.OutputWidth() != 960 || host.OutputHeight() != 640) {

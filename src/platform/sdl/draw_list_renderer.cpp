@@ -34,7 +34,10 @@ float Length(float x, float y) { return std::sqrt(x * x + y * y); }
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SdlText& text)
-    : _renderer(renderer), _text(&text) {}
+    : _renderer(renderer), _text(&text) {
+  SDL_RendererInfo info{};
+  _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 DrawListRenderer::~DrawListRenderer() = default;
 
@@ -44,11 +47,14 @@ void DrawListRenderer::Draw(const DrawList& list, const SpriteLibrary& library) 
   if (!_atlas.Sync(_renderer, library)) {
     SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Sprite atlas failed: %s", SDL_GetError());
   }
+  if (_atlas.BuildCount() != _atlasBuilds) {
+    _scaled.Clear();
+    _atlasBuilds = _atlas.BuildCount();
+  }
+  _shortcuts = _software && _shortcutsAllowed;
   SDL_RenderSetClipRect(_renderer, nullptr);
   _clip = kNoClip;
-  const SDL_Color clear = Unpack(Pack(list.clearColor));
-  SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(_renderer);
+  _clipOn = false;
 
   const Vector2 output{static_cast<float>(_width), static_cast<float>(_height)};
   _ppu = list.camera.PixelsPerUnit(output.y);
@@ -66,19 +72,9 @@ void DrawListRenderer::Draw(const DrawList& list, const SpriteLibrary& library) 
         static_cast<std::uint64_t>(i));
   }
   std::sort(_sortKeys.begin(), _sortKeys.end());
-  for (const std::uint64_t key : _sortKeys) {
-    const WorldItem& item = worldItems[static_cast<std::size_t>(key & 0xFFFFFFFFu)];
-    SetClip(item.clip, list);
-    if (_clipEmpty) continue;
-    if (item.kind == WorldItemKind::Sprite) {
-      DrawWorldSprite(list.Sprites()[item.index]);
-      continue;
-    }
-    const TextLabel& label = list.WorldTexts()[item.index];
-    const WorldTextStyle& style = list.WorldTextStyles()[item.index];
-    DrawLabel(list, label, list.camera.WorldToScreen(label.rect, output),
-              _ppu * style.unitsPerPixel);
-  }
+  const std::size_t first = _shortcuts ? DrawBackdrop(list) : 0;
+  if (first == 0) Clear(list);
+  DrawWorldItems(list, first, _sortKeys.size());
 
   for (const CanvasItem& item : list.CanvasItems()) {
     SetClip(item.clip, list);
@@ -93,6 +89,51 @@ void DrawListRenderer::Draw(const DrawList& list, const SpriteLibrary& library) 
   Flush();
   SDL_RenderSetClipRect(_renderer, nullptr);
   _clip = kNoClip;
+  _clipOn = false;
+}
+
+void DrawListRenderer::Clear(const DrawList& list) {
+  const SDL_Color clear = Unpack(Pack(list.clearColor));
+  SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(_renderer);
+}
+
+void DrawListRenderer::DrawWorldItems(const DrawList& list, std::size_t from, std::size_t to) {
+  const Vector2 output{static_cast<float>(_width), static_cast<float>(_height)};
+  const auto worldItems = list.WorldItems();
+  for (std::size_t k = from; k < to; ++k) {
+    const WorldItem& item = worldItems[static_cast<std::size_t>(_sortKeys[k] & 0xFFFFFFFFu)];
+    SetClip(item.clip, list);
+    if (_clipEmpty) continue;
+    if (item.kind == WorldItemKind::Sprite) {
+      DrawWorldSprite(list.Sprites()[item.index]);
+      continue;
+    }
+    const TextLabel& label = list.WorldTexts()[item.index];
+    const WorldTextStyle& style = list.WorldTextStyles()[item.index];
+    DrawLabel(list, label, list.camera.WorldToScreen(label.rect, output),
+              _ppu * style.unitsPerPixel);
+  }
+}
+
+std::size_t DrawListRenderer::DrawBackdrop(const DrawList& list) {
+  const BackdropCache::View view{.camera = list.camera, .width = _width, .height = _height,
+                                 .clearColor = Pack(list.clearColor),
+                                 .atlasBuild = _atlas.BuildCount()};
+  const std::size_t count = _backdrop.Plan(view, list, _sortKeys);
+  if (count == 0) return 0;
+  if (!_backdrop.Holds(count) && _backdrop.BeginRedraw(_renderer, count)) {
+    ApplyClipRect();
+    Clear(list);
+    DrawWorldItems(list, 0, count);
+    Flush();
+    _backdrop.EndRedraw(_renderer);
+  }
+  if (!_backdrop.Holds(count)) return 0;
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  _backdrop.Copy(_renderer);
+  ApplyClipRect();
+  return count;
 }
 
 void DrawListRenderer::DrawWorldSprite(const WorldSprite& sprite) {
@@ -181,12 +222,16 @@ void DrawListRenderer::DrawImage(SpriteId sprite, const Patch& base, std::uint32
   const float width = Length(patch.ux, patch.uy);
   const float height = Length(patch.vx, patch.vy);
   if (mode == ImageMode::Simple || !info || width <= 0.0f || height <= 0.0f || pixelScale <= 0.0f) {
+    const bool whole = fill.method == FillMethod::None || fill.amount >= 1.0f;
+    if (mode == ImageMode::Simple && whole && CopySprite(sprite, entry, patch, color)) return;
     EmitFilled(patch, fill, color);
     return;
   }
 
-  // Sub-patch: positions over [s0,s1]x[t0,t1] of `patch`, texture over [a0,a1]x[b0,b1].
-  auto sub = [&](float s0, float s1, float t0, float t1, float a0, float a1, float b0, float b1) {
+  // Sub-patch: positions over [s0,s1]x[t0,t1] of `patch`, texture over [a0,a1]x[b0,b1]; a
+  // whole tile may go through the copy path.
+  auto sub = [&](float s0, float s1, float t0, float t1, float a0, float a1, float b0, float b1,
+                 bool wholeTile = false) {
     Patch p{};
     p.ox = patch.ox + s0 * patch.ux + t0 * patch.vx;
     p.oy = patch.oy + s0 * patch.uy + t0 * patch.vy;
@@ -196,6 +241,7 @@ void DrawListRenderer::DrawImage(SpriteId sprite, const Patch& base, std::uint32
     p.tv = patch.tv + b0 * patch.tvv;
     p.tuu = (a1 - a0) * patch.tuu; p.tuv = 0.0f;
     p.tvu = 0.0f; p.tvv = (b1 - b0) * patch.tvv;
+    if (wholeTile && CopySprite(sprite, entry, p, color)) return;
     static constexpr Vertex2 kQuad[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     EmitPolygon(p, kQuad, 4, color);
   };
@@ -237,9 +283,43 @@ void DrawListRenderer::DrawImage(SpriteId sprite, const Patch& base, std::uint32
     for (int i = 0; i < nx; ++i) {
       const float s0 = static_cast<float>(i) * fs;
       const float s1 = std::min(1.0f, static_cast<float>(i + 1) * fs);
-      sub(s0, s1, t0, t1, 0.0f, (s1 - s0) / fs, 0.0f, (t1 - t0) / ft);
+      // A whole tile spans exactly its sprite: (s1 - s0) / fs can round to just over 1, whose
+      // texture rect would reach into the border row above it.
+      const bool wholeX = static_cast<float>(i + 1) * fs <= 1.0f;
+      const bool wholeY = static_cast<float>(j + 1) * ft <= 1.0f;
+      sub(s0, s1, t0, t1, 0.0f, wholeX ? 1.0f : (s1 - s0) / fs, 0.0f,
+          wholeY ? 1.0f : (t1 - t0) / ft, wholeX && wholeY);
     }
   }
+}
+
+bool DrawListRenderer::CopySprite(SpriteId sprite, const AtlasEntry& entry, const Patch& p,
+                                  std::uint32_t color) {
+  if (!_shortcuts || p.uy != 0.0f || p.vx != 0.0f) return false;
+  const SDL_Color c = Unpack(color);
+  if (c.a == 0) return true;  // draws nothing, as geometry would
+  // The corners geometry would have, rounded to whole pixels (OrderAxisAlignedQuad), y down.
+  const float h = static_cast<float>(_height);
+  const float xa = std::round(p.ox), xb = std::round(p.ox + p.ux);
+  const float ya = std::round(h - p.oy), yb = std::round(h - (p.oy + p.vy));
+  const SDL_Rect dst{static_cast<int>(std::min(xa, xb)), static_cast<int>(std::min(ya, yb)),
+                     static_cast<int>(std::fabs(xb - xa)), static_cast<int>(std::fabs(yb - ya))};
+  if (dst.w == 0 || dst.h == 0) return true;
+  if (dst.x >= _width || dst.y >= _height || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return true;
+  const int made = _scaled.ImageCount();
+  const ScaledSpriteCache::Image image = _scaled.Find(
+      _renderer,
+      {.page = _atlas.Page(entry.page), .sprite = sprite, .x = entry.x, .y = entry.y,
+       .width = entry.width, .height = entry.height},
+      dst.w, dst.h, p.ux < 0.0f, p.vy < 0.0f);
+  if (_scaled.ImageCount() != made) ApplyClipRect();  // making it changed the render target
+  if (image.page == nullptr) return false;
+  Flush();  // what was batched before lies beneath
+  SDL_SetTextureColorMod(image.page, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(image.page, c.a);
+  const SDL_Rect src{image.x, image.y, image.width, image.height};
+  SDL_RenderCopy(_renderer, image.page, &src, &dst);
+  return true;
 }
 
 void DrawListRenderer::EmitFilled(const Patch& patch, const Fill& fill, std::uint32_t color) {
@@ -381,6 +461,7 @@ void DrawListRenderer::SetClip(std::int16_t clip, const DrawList& list) {
   Flush();
   _clip = clip;
   _clipEmpty = false;
+  _clipOn = false;
   if (clip == kNoClip || static_cast<std::size_t>(clip) >= list.Clips().size()) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     return;
@@ -395,8 +476,17 @@ void DrawListRenderer::SetClip(std::int16_t clip, const DrawList& list) {
     _clipEmpty = true;
     return;
   }
-  const SDL_Rect rect{x0, top, x1 - x0, bottom - top};
-  SDL_RenderSetClipRect(_renderer, &rect);
+  _clipOn = true;
+  _clipX = x0;
+  _clipY = top;
+  _clipW = x1 - x0;
+  _clipH = bottom - top;
+  ApplyClipRect();
+}
+
+void DrawListRenderer::ApplyClipRect() {
+  const SDL_Rect rect{_clipX, _clipY, _clipW, _clipH};
+  SDL_RenderSetClipRect(_renderer, _clipOn ? &rect : nullptr);
 }
 
 void DrawListRenderer::Flush() {

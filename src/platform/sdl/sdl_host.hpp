@@ -90,6 +90,7 @@ class SdlHost {
   bool SoftwareRenderer() const { return _software; }
   ITextMeasurer& TextMeasurer();
   const DrawListRenderer* Renderer() const { return _drawer.get(); }
+  DrawListRenderer* Renderer() { return _drawer.get(); }
 
   SDL_Window* Window() const { return _window; }
 

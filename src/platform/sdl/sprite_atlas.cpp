@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace hs {
@@ -109,11 +110,15 @@ bool SpriteAtlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library) {
   const int pageCount = page + 1;
   std::vector<std::uint32_t> pixels;
   for (int p = 0; p < pageCount; ++p) {
-    // A page is only as tall as its shelves, so a small library costs a small texture.
+    // A page is only as tall as its shelves, so a small library costs a small texture, rounded
+    // up to a power of two: then every texture coordinate (a pixel edge over the page size) is
+    // exact in a float, and a renderer that turns coordinates back into pixel rows finds the
+    // right rows (a third of a row off, truncated, would show the row above a sprite).
     int height = p == 0 ? kWhite + 2 * kPad : 1;
     for (const Placement& pl : placements) {
       if (pl.page == p) height = std::max(height, pl.y + library.Get(pl.id)->height + 2 * kPad);
     }
+    height = std::min(side, static_cast<int>(std::bit_ceil(static_cast<unsigned>(height))));
     pixels.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(height), 0u);
     if (p == 0) {
       for (int y = 0; y < kWhite + 2 * kPad; ++y) {
@@ -135,7 +140,9 @@ bool SpriteAtlas::Build(SDL_Renderer* renderer, const SpriteLibrary& library) {
           .u1 = static_cast<float>(pl.x + kPad + image.width) / sw,
           .v1 = static_cast<float>(pl.y + kPad + image.height) / sh,
           .width = image.width,
-          .height = image.height};
+          .height = image.height,
+          .x = pl.x + kPad,
+          .y = pl.y + kPad};
     }
     // 0xRRGGBBAA in a native 32-bit word is SDL's packed RGBA8888.
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888,

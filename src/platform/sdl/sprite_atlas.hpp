@@ -22,6 +22,8 @@ struct AtlasEntry {
   float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;
   int width = 0;  // pixels
   int height = 0;
+  int x = 0;  // the sprite's top-left pixel on its page
+  int y = 0;
 };
 
 class SpriteAtlas {
