@@ -520,3 +520,19 @@ TEST_F(SaveTest, AnUnreadableFileThatCannotBeSetAsideIsNeverReplaced) {
 
 }  // namespace
 }  // namespace hs::test
+
+namespace hs::test {
+namespace {
+
+// A save holding a 900 KB string once gave a 900,284-character warning quoting it.
+TEST_F(SaveTest, NoLogLineQuotesAnUnreadableFileWhole) {
+  storage.SetFile(kMain, "{\n  \"Version\": \"" + std::string(900000, 'v') + "\x01\"}");
+  Launch();
+  ASSERT_TRUE(log.AnyContains(log.warnings, "is unreadable: not valid JSON: line 2, column"));
+  for (const auto* lines : {&log.logs, &log.warnings, &log.errors}) {
+    for (const std::string& line : *lines) EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
+  }
+}
+
+}  // namespace
+}  // namespace hs::test
