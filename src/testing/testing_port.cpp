@@ -5,6 +5,7 @@
 
 #include "testing/autoplayer.hpp"
 #include "testing/json_line.hpp"
+#include "testing/observed_analytics.hpp"
 #include "testing/observed_audio_backend.hpp"
 #include "testing/observed_storage.hpp"
 #include "testing/observed_url_opener.hpp"
@@ -81,8 +82,12 @@ void TestingPort::Watch(ObservedUrlOpener& urls) {
       [this](std::string_view url, const Status& s) { _trace.Url(url, s.IsOk()); });
 }
 
-// TODO(wire): "analytics" and "ad" events (TraceWriter::Analytics, TraceWriter::Ad) from the
-// analytics service and the ad controller once they exist, through observers like the ones above.
+void TestingPort::Watch(ObservedAnalytics& analytics) {
+  analytics.SetEventObserver([this](std::string_view name) { _trace.Analytics(name); });
+}
+
+// TODO(wire): "ad" events (TraceWriter::Ad) from the ad controller once it exists, through an
+// observer like the ones above.
 
 void TestingPort::Attach(Engine& engine, Audio* audio, DeviceInfo* device) {
   _engine = &engine;

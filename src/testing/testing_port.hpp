@@ -31,6 +31,7 @@ namespace hs {
 class Audio;
 class DeviceInfo;
 class Engine;
+class ObservedAnalytics;
 class ObservedAudioBackend;
 class ObservedStorage;
 class ObservedUrlOpener;
@@ -49,6 +50,7 @@ class TestingPort {
   void Watch(ObservedStorage& storage);
   void Watch(ObservedAudioBackend& audio);
   void Watch(ObservedUrlOpener& urls);
+  void Watch(ObservedAnalytics& analytics);
   // `audio` and `device` may be null (script pauses and network switches then only reach input).
   void Attach(Engine& engine, Audio* audio, DeviceInfo* device);
 

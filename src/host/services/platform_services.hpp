@@ -22,6 +22,7 @@ class AppControl;
 class Audio;
 class ITextMeasurer;
 class Settings;
+class AnalyticsService;
 struct AppInfo;
 
 struct PlatformServices {
@@ -35,6 +36,7 @@ struct PlatformServices {
   Vibrator* vibrator = nullptr;
   AppControl* appControl = nullptr;     // frame-rate cap, vsync, quit
   Audio* audio = nullptr;               // clips, sources, listener volume
+  AnalyticsService* analytics = nullptr;  // named events
   ITextMeasurer* textMeasurer = nullptr;
   const Settings* settings = nullptr;   // tunables (util/settings.hpp)
   const AppInfo* appInfo = nullptr;     // product name, version, platform
