@@ -31,6 +31,7 @@
 #include "platform/headless/recording_vibrator.hpp"
 #include "platform/headless/scripted_http_client.hpp"
 #include "platform/headless/silent_audio_backend.hpp"
+#include "platform/posix/analytics_file.hpp"
 #include "platform/posix/curl_http_client.hpp"
 #include "platform/posix/data_folder.hpp"
 #include "platform/posix/data_folder_lock.hpp"
@@ -50,6 +51,7 @@
 #include "scenes/debug_object.hpp"
 #include "scenes/engine_systems.hpp"
 #include "scenes/scene_registry.hpp"
+#include "testing/observed_analytics.hpp"
 #include "testing/observed_audio_backend.hpp"
 #include "testing/observed_storage.hpp"
 #include "testing/observed_url_opener.hpp"
@@ -87,7 +89,8 @@ void OpenFirstScene(Engine& engine, const PlatformServices& services) {
 
 // Exit codes: 0 done, 1 the trace could not be written, 2 a bad script.
 int RunHeadless(const LaunchOptions& options, CommonServices& common, const AssetPaths& assets) {
-  HeadlessGame game(options, common.settings, assets, *common.storage);
+  HeadlessGame game(options, common.settings, assets, *common.storage,
+                    common.storage->DataFolder());
   if (Status s = game.Start(); !s) {
     Fail(s.Message());
     return 2;
@@ -153,6 +156,10 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
   SdlPictureDecoder pictures;
   SdlVibrator vibrator;
   common.appInfo = AppInfo::FromBuild(device.Platform());
+  AnalyticsFile analyticsFile(common.storage->DataFolder(), common.localClock,
+                              {.build = common.appInfo.version});
+  ObservedAnalytics analytics(&analyticsFile);
+  port.Watch(analytics);
   PlatformServices services{.storage = &storage,
                             .crypto = &common.crypto,
                             .localClock = &common.localClock,
@@ -163,6 +170,7 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
                             .vibrator = &vibrator,
                             .appControl = &common.appControl,
                             .audio = &audio,
+                            .analytics = &analytics,
                             .textMeasurer = &host.TextMeasurer(),
                             .settings = &common.settings,
                             .appInfo = &common.appInfo,

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/game_assets.hpp"
+#include "testing/observed_analytics.hpp"
 #include "testing/observed_audio_backend.hpp"
 #include "testing/observed_storage.hpp"
 #include "testing/observed_url_opener.hpp"
@@ -21,6 +22,7 @@
 #include "platform/headless/recording_vibrator.hpp"
 #include "platform/headless/scripted_http_client.hpp"
 #include "platform/headless/silent_audio_backend.hpp"
+#include "platform/posix/analytics_file.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "progression/game_controller.hpp"
 #include "scenes/debug_object.hpp"
@@ -35,14 +37,23 @@ namespace {
 // The local date and time every headless run starts at.
 DateTime StartDate() { return DateTime::FromParts(2026, 6, 1, 12, 0, 0).value_or(DateTime()); }
 
+std::unique_ptr<AnalyticsFile> MakeAnalyticsFile(const std::string& folder, const LocalClock& clock) {
+  if (folder.empty()) return nullptr;
+  return std::make_unique<AnalyticsFile>(
+      folder, clock, AnalyticsFile::Options{.build = AppInfo::FromBuild(RuntimePlatform::OtherPlatform).version});
+}
+
 }  // namespace
 
 // Declaration order is construction order: the port first (it hears the log stream from the
 // start), the engine after every service it is handed, its systems after it.
 struct HeadlessGame::Parts {
-  Parts(const LaunchOptions& o, const Settings& s, const AssetPaths& a, Storage& st)
+  Parts(const LaunchOptions& o, const Settings& s, const AssetPaths& a, Storage& st,
+        const std::string& analyticsFolder)
       : options(o), settings(s), assets(a), storage(st), observedAudio(silence),
-        audio(observedAudio), urlOpener(recordedUrls), localClock(StartDate()) {}
+        audio(observedAudio), urlOpener(recordedUrls), localClock(StartDate()),
+        analyticsFile(MakeAnalyticsFile(analyticsFolder, localClock)),
+        analytics(analyticsFile.get()) {}
 
   LaunchOptions options;
   const Settings& settings;
@@ -60,6 +71,8 @@ struct HeadlessGame::Parts {
   ApproximateTextMeasurer text;
   OpenSslCrypto crypto;
   ManualLocalClock localClock;
+  std::unique_ptr<AnalyticsFile> analyticsFile;  // null: events reach only the trace
+  ObservedAnalytics analytics;
   AppControl appControl;
   AppInfo appInfo;
   PlatformServices services;
@@ -70,8 +83,9 @@ struct HeadlessGame::Parts {
 };
 
 HeadlessGame::HeadlessGame(const LaunchOptions& options, const Settings& settings,
-                           const AssetPaths& assets, Storage& storage)
-    : _parts(std::make_unique<Parts>(options, settings, assets, storage)) {}
+                           const AssetPaths& assets, Storage& storage,
+                           std::string analyticsFolder)
+    : _parts(std::make_unique<Parts>(options, settings, assets, storage, analyticsFolder)) {}
 
 HeadlessGame::~HeadlessGame() {
   Parts& p = *_parts;
@@ -86,6 +100,7 @@ Status HeadlessGame::Start() {
   p.port.Watch(p.storage);
   p.port.Watch(p.observedAudio);
   p.port.Watch(p.urlOpener);
+  p.port.Watch(p.analytics);
   LoadArt(p.assets, p.audio);
   p.http.SetOffline(true);
   p.device.Facts().screen.width = p.options.windowWidth;
@@ -97,7 +112,8 @@ Status HeadlessGame::Start() {
                                 .localClock = &p.localClock, .device = &p.device,
                                 .urlOpener = &p.urlOpener, .http = &p.http, .pictures = nullptr,
                                 .vibrator = &p.vibrator, .appControl = &p.appControl,
-                                .audio = &p.audio, .textMeasurer = &p.text,
+                                .audio = &p.audio, .analytics = &p.analytics,
+                                .textMeasurer = &p.text,
                                 .settings = &p.settings, .appInfo = &p.appInfo,
                                 .designerDataFolder = p.assets.Data()};
 

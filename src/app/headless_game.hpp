@@ -10,6 +10,7 @@
 // script and settings give the same trace.
 
 #include <memory>
+#include <string>
 
 #include "app/asset_paths.hpp"
 #include "app/launch_options.hpp"
@@ -25,9 +26,11 @@ class TestingPort;
 
 class HeadlessGame {
  public:
-  // `settings` and `storage` outlive the game.
+  // `settings` and `storage` outlive the game. Analytics events are written to
+  // "analytics.jsonl" in `analyticsFolder` (the data folder, on disk); with none they reach
+  // only the trace.
   HeadlessGame(const LaunchOptions& options, const Settings& settings, const AssetPaths& assets,
-               Storage& storage);
+               Storage& storage, std::string analyticsFolder = {});
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;

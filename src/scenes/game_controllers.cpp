@@ -9,6 +9,9 @@
 #include "diagnostics/debug.hpp"
 #include "host/services/platform_services.hpp"
 #include "host/services/sprite.hpp"
+#include "marketing/analytics_controller.hpp"
+#include "marketing/kochava_controller.hpp"
+#include "marketing/ui_privacy_controller.hpp"
 #include "progression/asset_catalogue.hpp"
 #include "progression/asset_controller.hpp"
 #include "progression/game_controller.hpp"
@@ -98,6 +101,27 @@ void AddAudioController(Engine& engine, const PlatformServices& services) {
   engine.CreateObject("AudioController").AddComponent<AudioController>(*services.audio, config);
 }
 
+// The age range is read from the save record and the build type when the privacy controller is
+// created, so it comes after the save and game controllers; analytics and attribution read it.
+void AddMarketingControllers(Engine& engine, const PlatformServices& services) {
+  if (UIPrivacyController::Instance == nullptr) {
+    const UIPrivacyController::Config config =
+        services.settings != nullptr ? UIPrivacyController::ConfigFromSettings(*services.settings)
+                                     : UIPrivacyController::Config{};
+    engine.CreateObject("UIPrivacyController").AddComponent<UIPrivacyController>(config);
+  }
+  if (AnalyticsController::Instance == nullptr) {
+    engine.CreateObject("AnalyticsController")
+        .AddComponent<AnalyticsController>(services.analytics);
+  }
+  if (KochavaController::Instance == nullptr) {
+    const KochavaController::Config config =
+        services.settings != nullptr ? KochavaController::ConfigFromSettings(*services.settings)
+                                     : KochavaController::Config{};
+    engine.CreateObject("KochavaController").AddComponent<KochavaController>(config);
+  }
+}
+
 }  // namespace
 
 void BuildGameControllers(Engine& engine, const PlatformServices& services) {
@@ -106,6 +130,7 @@ void BuildGameControllers(Engine& engine, const PlatformServices& services) {
   if (GameController::Instance == nullptr) AddGameController(engine, services);
   engine.CreateObject("MissionController").AddComponent<MissionController>();
   if (AudioController::Instance == nullptr) AddAudioController(engine, services);
+  AddMarketingControllers(engine, services);
   engine.CreateObject("OpeningMusic").AddComponent<OpeningMusic>();
 }
 

@@ -5,7 +5,8 @@
 //
 // ORDER: the save controller loads the save file when it is awoken, and every controller that
 // reads the record or the catalogue when it is created comes after it, so they are created as
-//   SaveGameController, AssetController, GameController, MissionController, AudioController
+//   SaveGameController, AssetController, GameController, MissionController, AudioController,
+//   UIPrivacyController, AnalyticsController, KochavaController
 // (the scene's objects are awoken in creation order once the whole scene is built). Each sits on
 // a root object of its own, named after its class.
 //
@@ -19,7 +20,8 @@
 // as an error and that controller is left out. A designer catalogue that does not load is logged
 // with all its problems and the game goes on without missions, shop items or sounds.
 //
-// Settings: the controllers' own (GameController / AudioController ::ConfigFromSettings), and
+// Settings: the controllers' own (GameController, AudioController, UIPrivacyController and
+// KochavaController ::ConfigFromSettings), and
 //   gameController.defaultIconSprite       sprite name of the game's icon ("logo_badge")
 
 namespace hs {

@@ -12,6 +12,8 @@
 #include "host/ui/text.hpp"
 #include "host/motion/tweens.hpp"
 #include "host/ui/ui_tweens.hpp"
+#include "marketing/analytics_controller.hpp"
+#include "marketing/analytics_events.hpp"
 #include "progression/asset_controller.hpp"
 #include "progression/game_controller.hpp"
 #include "progression/mission_controller.hpp"
@@ -89,7 +91,9 @@ void UIGame::Display(bool displayUIBackground) {
   // TODO(wire): AdController::DisplayBanner() once the ad controller exists.
   // TODO(wire): cross-promotion: UIMarketingController's _updateCrossPromotionGame := true, then
   // UIMarketingController::HideCrossPromotion().
-  // TODO(wire): analytics custom event "UIGame".
+  if (AnalyticsController* analytics = AnalyticsController::Instance) {
+    analytics->CustomEvent(AnalyticsEvent::kUIGame);
+  }
 }
 
 void UIGame::Hide(bool hideUIBackground) {

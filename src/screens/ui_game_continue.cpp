@@ -5,6 +5,8 @@
 #include "diagnostics/debug.hpp"
 #include "host/core/scene_object.hpp"
 #include "host/core/time.hpp"
+#include "marketing/analytics_controller.hpp"
+#include "marketing/analytics_events.hpp"
 #include "progression/game_controller.hpp"
 #include "progression/save_game_controller.hpp"
 #include "world/world_controller.hpp"
@@ -41,7 +43,9 @@ void UIGameContinue::Display(bool displayUIBackground) {
     return;
   }
   DisplayContract(displayUIBackground);
-  // TODO(wire): analytics custom event "UIGameContinue".
+  if (AnalyticsController* analytics = AnalyticsController::Instance) {
+    analytics->CustomEvent(AnalyticsEvent::kUIGameContinue);
+  }
   if (game != nullptr) {
     if (const SaveGameController* saves = SaveGameController::Instance) {
       game->SetScore(saves->SaveGameData().Score, 0.0f);

@@ -4,6 +4,8 @@
 
 #include "audio/audio_controller.hpp"
 #include "host/ui/text.hpp"
+#include "marketing/analytics_controller.hpp"
+#include "marketing/analytics_events.hpp"
 #include "progression/game_controller.hpp"
 #include "progression/mission_controller.hpp"
 #include "progression/save_game_controller.hpp"
@@ -60,7 +62,9 @@ void UIGameOver::Display(bool displayUIBackground) {
   if (!rateGameMayShow) {
     // TODO(wire): AdController::DisplayBanner().
   }
-  // TODO(wire): analytics custom event "UIGameOver".
+  if (AnalyticsController* analytics = AnalyticsController::Instance) {
+    analytics->CustomEvent(AnalyticsEvent::kUIGameOver);
+  }
   if (game != nullptr) game->PauseGame();
 }
 

@@ -11,6 +11,8 @@
 #include "host/ui/text.hpp"
 #include "host/core/time.hpp"
 #include "host/motion/tweens.hpp"
+#include "marketing/analytics_controller.hpp"
+#include "marketing/analytics_events.hpp"
 #include "player/player_controller.hpp"
 #include "progression/game_controller.hpp"
 #include "progression/mission_controller.hpp"
@@ -185,9 +187,11 @@ void WorldController::OnApplicationPause(bool paused) {
   if (!paused) return;
   SaveGameController* saves = SaveGameController::Instance;
   if (saves == nullptr || saves->SaveGameData().GamePlayCounter != 1) return;
-  // TODO(wire): analytics custom event "GameQuit".
+  AnalyticsController* analytics = AnalyticsController::Instance;
+  if (analytics == nullptr) return;
+  analytics->CustomEvent(AnalyticsEvent::kGameQuit);
   if (GetTime().TimeSinceLevelLoad() <= kEngagementSeconds) {
-    // TODO(wire): analytics custom event "GameQuitBeforeEngagement".
+    analytics->CustomEvent(AnalyticsEvent::kGameQuitBeforeEngagement);
   }
 }
 
@@ -248,7 +252,9 @@ void WorldController::EnterState(GameStateType state) {
       SetGameState(GameStateType::GamePlaying);
       break;
     case GameStateType::GameContinueAnimation:
-      // TODO(wire): analytics custom event "UIGameContinueYes".
+      if (AnalyticsController* analytics = AnalyticsController::Instance) {
+        analytics->CustomEvent(AnalyticsEvent::kUIGameContinueYes);
+      }
       ReturnEverythingPooled();
       break;
     case GameStateType::GameContinue:
