@@ -114,6 +114,9 @@ constexpr std::array kSchema{
                 "the rewarded-video unit id"},
     SettingSpec{"adController.androidPruvanId", Kind::Text, 0, 256, "the house-ad publisher id"},
     SettingSpec{"analytics.attributionKey", Kind::Text, 0, 256, "the install-attribution key"},
+    SettingSpec{"analytics.attributionEnabled", Kind::Bool, 0, 0, "install attribution wanted"},
+    SettingSpec{"privacy.debugAgeRangeType", Kind::Text, 0, 64,
+                "the age range debug and QA builds use instead of the saved one, by name"},
     SettingSpec{"debugFile.maxMessages", Kind::Integer, 0, 1000000,
                 "log lines the debug file keeps"},
     // The debug overlays of debug and QA builds (and headless runs with --debug-overlays).
