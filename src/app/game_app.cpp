@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "host/render/pixel_art.hpp"
 #include "host/services/app_control.hpp"
 #include "host/services/app_info.hpp"
+#include "host/services/background_writer.hpp"
 #include "host/services/log_stream.hpp"
 #include "host/services/platform_services.hpp"
 #include "host/services/sprite.hpp"
@@ -48,6 +50,7 @@
 #include "platform/sdl/sdl_picture_decoder.hpp"
 #include "platform/sdl/sdl_vibrator.hpp"
 #include "progression/game_controller.hpp"
+#include "progression/save_game_controller.hpp"
 #include "scenes/debug_object.hpp"
 #include "scenes/engine_systems.hpp"
 #include "scenes/scene_registry.hpp"
@@ -160,7 +163,16 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
                               {.build = common.appInfo.version});
   ObservedAnalytics analytics(&analyticsFile);
   port.Watch(analytics);
+  // Saves go to a writer thread, so a slow disk never holds a frame; a run with the testing
+  // port keeps them on the frame thread, where its save events stay in frame order. Declared
+  // before the engine: the save controller flushes it when the engine takes it down.
+  std::optional<BackgroundWriter> saveWriter;
+  if (options.trace.empty() && options.script.empty()) {
+    saveWriter.emplace(*common.storage, std::string(SaveGameController::kFileName),
+                       std::string(SaveGameController::kPreviousFileName));
+  }
   PlatformServices services{.storage = &storage,
+                            .saveWriter = saveWriter ? &*saveWriter : nullptr,
                             .crypto = &common.crypto,
                             .localClock = &common.localClock,
                             .device = &device,

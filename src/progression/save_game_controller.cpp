@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "diagnostics/debug.hpp"
+#include "host/services/background_writer.hpp"
 #include "host/services/crypto.hpp"
 #include "host/services/storage.hpp"
 #include "progression/save_game_codec.hpp"
@@ -15,17 +16,53 @@
 namespace hs {
 
 SaveGameController::SaveGameController(Storage& storage, const Crypto& crypto,
-                                       std::string applicationVersion)
+                                       std::string applicationVersion, BackgroundWriter* writer)
     : SingletonComponent({.duplicate = SingletonRules::DuplicateRule::DestroyObject,
                           .persistence = SingletonRules::Persistence::SurviveSceneLoads}),
       _storage(storage),
       _crypto(crypto),
+      _writer(writer),
       _applicationVersion(std::move(applicationVersion)) {
   _text.reserve(kTextCapacity);
 }
 
 void SaveGameController::Awake() {
   LoadGame();
+}
+
+void SaveGameController::Update() {
+  if (_writer == nullptr) return;
+  WriteOutcome outcome;
+  if (_writer->TakeOutcome(outcome)) NoteFinishedWrite(outcome);
+}
+
+void SaveGameController::OnApplicationPause(bool paused) {
+  if (paused) FlushSaves();
+}
+
+void SaveGameController::OnDestroy() {
+  FlushSaves();
+}
+
+void SaveGameController::FlushSaves() {
+  if (_writer == nullptr) return;
+  _writer->Flush();
+  WriteOutcome outcome;
+  if (_writer->TakeOutcome(outcome)) NoteFinishedWrite(outcome);
+}
+
+void SaveGameController::NoteFinishedWrite(const WriteOutcome& outcome) {
+  _lastSaveStatus = outcome;
+  if (!outcome) {
+    _saveFailures.Happened(Now(), [&] {
+      return "Could not save the game to " + FilePath(kFileName) + ": " + outcome.Message() +
+             " (the game goes on; the next save tries again)";
+    });
+    return;
+  }
+  _saveFailures.Stopped("Saving the game");
+  _mainFileGood = true;
+  NoteWriteOutcome(outcome);
 }
 
 std::string SaveGameController::FilePath(std::string_view name) const {
@@ -55,6 +92,11 @@ void SaveGameController::SaveGame() {
     if (_crypto.Sha256HexInto(_text, digest)) {
       _saveGameData.HashOfContents.assign(digest.data(), digest.size());
       SaveGameCodec::FinishText(_saveGameData.HashOfContents, _text);
+      if (_writer != nullptr) {
+        // Written off the frame thread; the outcome comes back in Update.
+        _writer->Submit(_text, _mainFileGood && !_previousBlocked);
+        return;
+      }
       _lastSaveStatus = WriteFile(_text);
     } else {
       // A file without its true digest would load as edited: write nothing.
@@ -81,7 +123,8 @@ double SaveGameController::Now() const {
 Status SaveGameController::WriteFile(std::string_view text) {
   // Only a file this process loaded or wrote is known good enough to keep as the previous one.
   // An unreadable previous file that could not be set aside is not overwritten either.
-  WriteOutcome written = _mainFileGood && !_previousBlocked
+  const bool keepPrevious = _mainFileGood && !_previousBlocked;
+  WriteOutcome written = keepPrevious
                              ? _storage.ReplaceKeepingPrevious(kFileName, kPreviousFileName, text)
                              : _storage.ReplaceAtomically(kFileName, text);
   if (!written) return written;
@@ -112,6 +155,7 @@ void SaveGameController::NoteWriteOutcome(const WriteOutcome& written) {
 }
 
 void SaveGameController::LoadGame() {
+  FlushSaves();  // what is read must be what was saved
   switch (LoadFile(kFileName)) {
     case FileLoad::Loaded:
       _mainFileGood = true;
@@ -216,6 +260,7 @@ void SaveGameController::EraseGame() {
   }
   _erased = true;
   SaveGame();
+  FlushSaves();  // the new file is read back
   if (LoadFile(kFileName) == FileLoad::Loaded) {
     _mainFileGood = true;
     Debug::Log("Started a new save file " + FilePath(kFileName));

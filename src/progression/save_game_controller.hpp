@@ -28,6 +28,14 @@
 //    (its slot blocked) or sync the folder (no read permission on it) counts as saved and gives
 //    a warning, throttled the same way.
 //
+// WRITER
+//  With a BackgroundWriter, SaveGame builds the text on the frame thread (a few microseconds) and
+//  hands it over; the writer writes the newest text with the same atomic replace, so saves asked
+//  for in one frame (or while a write runs) coalesce into one write. Outcomes are collected in
+//  Update and reported as above; LastSaveStatus is the newest known one. The writer is flushed
+//  when the application pauses, before anything reads the file back (EraseGame) and when the
+//  controller goes (quit), so nothing saved before a clean exit is lost.
+//
 // COST
 //  A save writes the text once, straight into a buffer the controller keeps, hashes the covered
 //  part into a fixed buffer and hands the text to the storage as it is: once the buffer has
@@ -52,6 +60,7 @@
 
 namespace hs {
 
+class BackgroundWriter;
 class Crypto;
 class Storage;
 class WriteOutcome;
@@ -67,8 +76,10 @@ class SaveGameController : public SingletonComponent<SaveGameController> {
   static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
   // `applicationVersion` is written into Version at every save and compared at load. The storage
-  // and crypto outlive the controller.
-  SaveGameController(Storage& storage, const Crypto& crypto, std::string applicationVersion);
+  // and crypto outlive the controller. With a `writer` (writing to the same storage, outliving
+  // the controller), saves are handed to it and written off the frame thread; see WRITER.
+  SaveGameController(Storage& storage, const Crypto& crypto, std::string applicationVersion,
+                     BackgroundWriter* writer = nullptr);
 
   // The current record. Loading and erasing replace its contents (the object stays the same).
   hs::SaveGameData& SaveGameData() { return _saveGameData; }
@@ -87,7 +98,13 @@ class SaveGameController : public SingletonComponent<SaveGameController> {
   const Status& LastSaveStatus() const { return _lastSaveStatus; }
   const std::string& ApplicationVersion() const { return _applicationVersion; }
 
+  // Writes every save handed to the writer before returning (no-op without a writer).
+  void FlushSaves();
+
   void Awake() override;
+  void Update() override;  // collects the writer's outcomes
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
 
  private:
   // The text buffer's first size: a full record is under 4 KiB, so the text's growth in play
@@ -102,6 +119,8 @@ class SaveGameController : public SingletonComponent<SaveGameController> {
   bool SetAsideUnreadable(std::string_view name);
   // Keeps the current file as the previous one (when it is known good), then replaces it.
   Status WriteFile(std::string_view text);
+  // Reports a write the background writer finished, as SaveGame does for its own.
+  void NoteFinishedWrite(const WriteOutcome& outcome);
   // Warns (throttled) about what a write that landed could not do as well.
   void NoteWriteOutcome(const WriteOutcome& written);
   // Seconds of the engine's real-time clock: the throttles' time.
@@ -110,6 +129,7 @@ class SaveGameController : public SingletonComponent<SaveGameController> {
 
   Storage& _storage;
   const Crypto& _crypto;
+  BackgroundWriter* _writer = nullptr;
   std::string _applicationVersion;
   bool _hacked = false;
   bool _erased = false;           // EraseGame ran in this process

@@ -43,7 +43,7 @@ void AddSaveGameController(Engine& engine, const PlatformServices& services) {
   }
   engine.CreateObject("SaveGameController")
       .AddComponent<SaveGameController>(*services.storage, *services.crypto,
-                                        ApplicationVersion(services));
+                                        ApplicationVersion(services), services.saveWriter);
 }
 
 AssetCatalogue LoadCatalogue(const PlatformServices& services) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "host/services/background_writer.hpp"
 #include "platform/posix/openssl_crypto.hpp"
 #include "platform/posix/posix_storage.hpp"
 #include "progression/save_game_controller.hpp"
@@ -16,7 +18,9 @@
 namespace hs::test {
 namespace {
 
-TEST(SaveUnderKills, EveryKillLeavesTheOldOrTheNewRecord) {
+// `threaded`: the saves go through a background writer, as in the window, so kills also land
+// while that thread writes.
+void RunSaveKillCampaign(bool threaded) {
   testing::TempFolder folder;
   ASSERT_FALSE(folder.Path().empty());
   // A killed process loses nothing that reached the kernel, so syncing to the disk (which only
@@ -28,9 +32,17 @@ TEST(SaveUnderKills, EveryKillLeavesTheOldOrTheNewRecord) {
   OpenSslCrypto crypto;
   SaveLog log;
   auto writer = std::make_unique<SaveLaunch>(storage, crypto);
+  std::unique_ptr<BackgroundWriter> thread;  // made in each child: threads do not survive fork
 
   // Generation g saves Coin = g and Score = g % 1000, so a torn mix of two records shows.
   const auto rewrite = [&](std::int64_t generation) {
+    if (threaded && thread == nullptr) {
+      writer.release();  // the parent's copy, left alone in the child
+      thread =
+          std::make_unique<BackgroundWriter>(storage, std::string(SaveGameController::kFileName),
+                                             std::string(SaveGameController::kPreviousFileName));
+      writer = std::make_unique<SaveLaunch>(storage, crypto, kVersion, thread.get());
+    }
     SaveGameData& r = writer->Data();
     r.Coin = static_cast<int>(generation);
     r.Score = static_cast<int>(generation % 1000);
@@ -62,9 +74,17 @@ TEST(SaveUnderKills, EveryKillLeavesTheOldOrTheNewRecord) {
   EXPECT_EQ(report.firstFailure, "");
   EXPECT_GE(report.rewritesStarted, 1000);
   EXPECT_GT(lastSeen, 0);
-  RecordProperty("kills", report.kills);
-  RecordProperty("saves", static_cast<int>(report.rewritesStarted));
-  RecordProperty("loadedFromPrevious", fromPrevious);
+  ::testing::Test::RecordProperty("kills", report.kills);
+  ::testing::Test::RecordProperty("saves", static_cast<int>(report.rewritesStarted));
+  ::testing::Test::RecordProperty("loadedFromPrevious", fromPrevious);
+}
+
+TEST(SaveUnderKills, EveryKillLeavesTheOldOrTheNewRecord) {
+  RunSaveKillCampaign(false);
+}
+
+TEST(SaveUnderKills, EveryKillDuringABackgroundWriteLeavesTheOldOrTheNewRecord) {
+  RunSaveKillCampaign(true);
 }
 
 }  // namespace

@@ -21,10 +21,11 @@ inline constexpr const char* kVersion = "1.4.0";
 
 class SaveLaunch {
  public:
-  SaveLaunch(Storage& storage, const Crypto& crypto, const std::string& version = kVersion) {
+  SaveLaunch(Storage& storage, const Crypto& crypto, const std::string& version = kVersion,
+             BackgroundWriter* writer = nullptr) {
     _controller = &_runner.GetEngine()
                        .CreateObject("SaveGameController")
-                       .AddComponent<SaveGameController>(storage, crypto, version);
+                       .AddComponent<SaveGameController>(storage, crypto, version, writer);
   }
   SaveGameController& Controller() { return *_controller; }
   SaveGameData& Data() { return _controller->SaveGameData(); }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "host/services/background_writer.hpp"
 #include "platform/posix/posix_storage.hpp"
 #include "progression/full_save_record.hpp"
 #include "progression/save_game_codec.hpp"
@@ -532,6 +533,39 @@ TEST_F(SaveTest, NoLogLineQuotesAnUnreadableFileWhole) {
   for (const auto* lines : {&log.logs, &log.warnings, &log.errors}) {
     for (const std::string& line : *lines) EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
   }
+}
+
+}  // namespace
+}  // namespace hs::test
+
+namespace hs::test {
+namespace {
+
+// Saves through a writer thread reach the file by the time the controller goes (quit), a pause,
+// or an erase reads the file back; their outcomes are reported on the frame thread.
+TEST(SaveWithAWriterThread, EverySaveBeforeACleanExitOrAPauseIsOnDisk) {
+  testing::TempFolder folder;
+  PosixStorage storage(folder.Path());
+  OpenSslCrypto crypto;
+  BackgroundWriter writer(storage, std::string(SaveGameController::kFileName),
+                          std::string(SaveGameController::kPreviousFileName));
+  {
+    SaveLaunch first(storage, crypto, kVersion, &writer);  // a first launch erases: flushed
+    EXPECT_TRUE(storage.Exists(kMain));
+    for (int coin = 1; coin <= 30; ++coin) {
+      first.Data().Coin = coin;
+      first.Controller().SaveGame();
+    }
+    first.Controller().OnApplicationPause(true);
+    EXPECT_NE(storage.ReadAll(kMain, 1 << 20).Value().find("\"Coin\": 30,"), std::string::npos);
+    first.Data().Coin = 31;
+    first.Controller().SaveGame();
+    first.Advance(0.02);  // a frame: the outcome is collected
+    EXPECT_TRUE(first.Controller().LastSaveStatus());
+  }  // the controller goes: flushed
+  SaveLaunch second(storage, crypto, kVersion, &writer);
+  EXPECT_EQ(second.Data().Coin, 31);
+  EXPECT_FALSE(second.Controller().Hacked());
 }
 
 }  // namespace

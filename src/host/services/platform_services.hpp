@@ -10,6 +10,8 @@
 
 namespace hs {
 
+class BackgroundWriter;
+
 class Storage;
 class Crypto;
 class LocalClock;
@@ -27,6 +29,9 @@ struct AppInfo;
 
 struct PlatformServices {
   Storage* storage = nullptr;           // the persistent data folder
+  // Writes the save record off the frame thread (window runs); null: saves are written on the
+  // frame thread, as in headless and traced runs, whose save events must stay in frame order.
+  BackgroundWriter* saveWriter = nullptr;
   Crypto* crypto = nullptr;             // SHA-256, Base64
   LocalClock* localClock = nullptr;     // local date and time
   DeviceInfo* device = nullptr;         // device facts, reachability
