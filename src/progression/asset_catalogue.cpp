@@ -112,6 +112,17 @@ std::optional<Color> HexColor(const Json& value) {
   return ColorExtension::HexToColor(text);
 }
 
+// A hexadecimal text as above, or the exact name of one of the named colours ("SaddleBrown").
+std::optional<Color> HexOrNamedColor(const Json& value) {
+  if (const auto hex = HexColor(value)) return hex;
+  if (!value.is_string()) return std::nullopt;
+  const std::string& name = value.get_ref<const std::string&>();
+  for (const NamedColor& named : ColorExtension::All()) {
+    if (named.name == name) return named.color;
+  }
+  return std::nullopt;
+}
+
 // Parses the file text into a JSON object, or reports why not.
 std::optional<Json> ParseObject(std::string_view text, Problems& problems) {
   try {
@@ -255,10 +266,12 @@ Result<ShopItemAsset> AssetCatalogue::ParseShopItems(std::string_view text,
         data.Sprite = Text(entry, "Sprite", key, problems).value_or("");
         data.Price = IntAtLeast(entry, "Price", 0, key, problems).value_or(0);
         if (const Json* color = Member(entry, "HairColor", key, problems)) {
-          if (const auto parsed = HexColor(*color)) {
+          if (const auto parsed = HexOrNamedColor(*color)) {
             data.HairColor = *parsed;
           } else {
-            problems.Add(key, "HairColor must be \"#RRGGBB\" or \"#RRGGBBAA\"");
+            problems.Add(key,
+                         "HairColor must be \"#RRGGBB\", \"#RRGGBBAA\" or a colour name such as "
+                         "\"SaddleBrown\"");
           }
         }
         asset.ShopItemDictionary[*type] = std::move(data);

@@ -2,6 +2,7 @@
 
 #include "progression/mission_controller.hpp"
 #include "progression/save_game_controller.hpp"
+#include "progression/shop_look.hpp"
 
 namespace hs {
 
@@ -34,8 +35,10 @@ void SaveGameData::ResetGame() {
   }
   AdsTemporarilyDisabled = false;
   AdsTemporarilyDisabledTimeLeft = kDefaultAdsTemporarilyDisabledTimeLeft;
-  // TODO(wire): UIShop::EquipShopItem() on the screen controller's shop screen, re-applying item
-  // 0's hair colour to the player.
+  // Item 0's hair colour back on the character (and the shop's preview) at once.
+  if (isTheGamesRecord) {
+    if (IShopLook* shop = IShopLook::Current()) shop->EquipShopItem();
+  }
 }
 
 }  // namespace hs

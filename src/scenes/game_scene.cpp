@@ -23,6 +23,7 @@
 #include "player/catapult.hpp"
 #include "player/catapult_animator.hpp"
 #include "player/player_controller.hpp"
+#include "progression/set_hair.hpp"
 #include "scenes/depth_sort.hpp"
 #include "scenes/desktop_buttons.hpp"
 #include "scenes/harbour_camera_fit.hpp"
@@ -363,8 +364,8 @@ PlayerController& BuildPlayer(Engine& engine, const GameSceneConfig& config, con
   auto& hairSprite = hair.AddComponent<SpriteRenderer>();
   hairSprite.SetSortingLayer(kActorLayer);
   hairSprite.SetSortingOrder(2);
-  // TODO(wire): tint with the equipped shop colour (UIShop) once the shop exists.
-  hairSprite.SetColor(config.hairColor);
+  hairSprite.SetColor(config.hairColor);  // until SetHair applies the equipped shop colour
+  hair.AddComponent<SetHair>();
   SceneObject& shadow = player.CreateChild("Shadow");
   auto& shadowSprite = shadow.AddComponent<SpriteRenderer>();
   shadowSprite.SetSprite(SpriteLibrary::Shared().Find("shadow"));

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <string>
+
+#include "host/services/sprite.hpp"
+#include "support/shipped_sprites.hpp"
+#include "util/color_extension.hpp"
 
 namespace hs {
 namespace {
@@ -58,6 +64,42 @@ TEST_F(ShippedCatalogue, FiftyShopItemsFromFreeUpwardsWithDistinctTitles) {
   EXPECT_EQ(titles.size(), 50u);
   EXPECT_EQ(shop.FindByIndex(50), nullptr);
   EXPECT_EQ(shop.FindByIndex(-1), nullptr);
+}
+
+std::string Squeezed(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+// Each item is a named colour, titled with that colour's name, and its picture is a lock of
+// hair whose brightest shade is the colour itself.
+TEST_F(ShippedCatalogue, EveryShopItemIsANamedColourTitledByNameWithASwatchInThatColour) {
+  testing::LoadShippedSprites();
+  const SpriteLibrary& sprites = SpriteLibrary::Shared();
+  std::set<std::string> colours;
+  for (int i = 0; i < kShopItemCount; ++i) {
+    const ShopItemData* item = catalogue.ShopItems.FindByIndex(i);
+    ASSERT_NE(item, nullptr) << i;
+    const auto& all = ColorExtension::All();
+    const auto named = std::find_if(all.begin(), all.end(), [&](const NamedColor& c) {
+      return Squeezed(c.name) == Squeezed(item->Title);
+    });
+    ASSERT_NE(named, all.end()) << item->Title << " is not a colour name";
+    EXPECT_EQ(named->color, item->HairColor) << item->Title;
+    colours.insert(std::string(named->name));
+
+    const SpriteImage* swatch = sprites.Get(sprites.Find(item->Sprite));
+    ASSERT_NE(swatch, nullptr) << item->Sprite;
+    const std::string hex = ColorExtension::ColorToHex(item->HairColor);  // RRGGBBAA
+    const auto pixel = static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16));
+    const bool showsColour = std::find(swatch->rgba.begin(), swatch->rgba.end(), pixel) !=
+                             swatch->rgba.end();
+    EXPECT_TRUE(showsColour) << item->Sprite << " holds no pixel of " << hex;
+  }
+  EXPECT_EQ(colours.size(), 50u);
 }
 
 TEST_F(ShippedCatalogue, EveryTrackAndEffectNamesASynthesisedSound) {

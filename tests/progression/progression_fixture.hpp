@@ -40,16 +40,33 @@ inline MissionAsset MakeMissions(const std::vector<int>& targets, int inUse) {
   return missions;
 }
 
+// Shop items ShopItem1..ShopItem50: item i costs 25 x i coins and has the hair colour
+// (i / 49, 1 - i / 49, 0.5, 1), so every item's colour differs.
+inline ShopItemAsset MakeShopItems() {
+  ShopItemAsset shop;
+  for (int i = 0; i < kShopItemCount; ++i) {
+    ShopItemData& item = shop.ShopItemDictionary[*ShopItemTypeFromIndex(i)];
+    item.Title = "Colour " + std::to_string(i + 1);
+    item.Sprite = "hair_swatch_" + std::to_string(i + 1);
+    item.Price = 25 * i;
+    const float t = static_cast<float>(i) / 49.0f;
+    item.HairColor = {t, 1.0f - t, 0.5f, 1.0f};
+  }
+  return shop;
+}
+
 // One process start over a storage that outlives it.
 class ProgressionLaunch {
  public:
   ProgressionLaunch(Storage& storage, const Crypto& crypto, MissionAsset missions,
-                    GameController::Services services = {}, GameController::Config config = {}) {
+                    GameController::Services services = {}, GameController::Config config = {},
+                    ShopItemAsset shop = {}) {
     Engine& engine = _runner.GetEngine();
     save = &engine.CreateObject("SaveGameController")
                 .AddComponent<SaveGameController>(storage, crypto, "1.0.0");
     AssetCatalogue catalogue;
     catalogue.Missions = std::move(missions);
+    catalogue.ShopItems = std::move(shop);
     assets =
         &engine.CreateObject("AssetController").AddComponent<AssetController>(std::move(catalogue));
     missionController = &engine.CreateObject("MissionController").AddComponent<MissionController>();
@@ -84,10 +101,10 @@ class ProgressionTest : public ::testing::Test {
 
   // A new process start; the previous one ends first.
   ProgressionLaunch& Launch(MissionAsset missions, GameController::Services services = {},
-                            GameController::Config config = {}) {
+                            GameController::Config config = {}, ShopItemAsset shop = {}) {
     launch.reset();
     launch = std::make_unique<ProgressionLaunch>(storage, crypto, std::move(missions), services,
-                                                 std::move(config));
+                                                 std::move(config), std::move(shop));
     return *launch;
   }
   // The record as the save file holds it now.

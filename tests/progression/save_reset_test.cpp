@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/scene_object.hpp"
+#include "progression/shop_look.hpp"
 #include "progression_fixture.hpp"
 
 namespace hs::test {
@@ -41,6 +43,33 @@ TEST(SaveResetGame, ARecordThatIsNotTheGamesLeavesTheMissionsAlone) {
   copy.ResetGame();
   EXPECT_EQ(copy.CurrentMissionType, MissionType::Mission1);
   EXPECT_EQ(launch.missionController->CurrentMissionType(), MissionType::Mission2);
+}
+
+// Stands in for the shop screen: counts the re-applications of the equipped look.
+class CountingShopLook : public Component, public IShopLook {
+ public:
+  void Awake() override { IShopLook::Provide(); }
+  void EquipShopItem() override { ++equips; }
+  int equips = 0;
+};
+
+TEST(SaveResetGame, PutsTheFirstItemsLookBackThroughTheShopOnlyForTheGamesRecord) {
+  MemoryStorage storage;
+  OpenSslCrypto crypto;
+  ProgressionLaunch launch(storage, crypto, MakeMissions({5, 10}, 1), {}, {}, MakeShopItems());
+  auto& look = launch.GetEngine().CreateObject("Shop").AddComponent<CountingShopLook>();
+  launch.Step();
+  launch.Data().OwnShopItemArray[4] = true;
+  launch.Data().CurrentEquippedShopItem = 4;
+
+  SaveGameData copy = launch.Data();
+  copy.ResetGame();
+  EXPECT_EQ(look.equips, 0);
+
+  launch.Data().ResetGame();
+  EXPECT_EQ(launch.Data().CurrentEquippedShopItem, 0);
+  EXPECT_FALSE(launch.Data().OwnShopItemArray[4]);
+  EXPECT_EQ(look.equips, 1);
 }
 
 }  // namespace

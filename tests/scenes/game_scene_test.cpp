@@ -22,6 +22,8 @@
 #include "scenes/game_controllers.hpp"
 #include "scenes/scene_registry.hpp"
 #include "scenes/shipped_game_fixture.hpp"
+#include "support/saved_record.hpp"
+#include "progression/asset_controller.hpp"
 #include "world/bg_disable.hpp"
 #include "world/boat.hpp"
 #include "world/top_bar.hpp"
@@ -96,6 +98,30 @@ TEST_F(GameScene, ARunStartsZombiesComeAshoreAndWearThePlayerDownToOneGameOver) 
   ASSERT_TRUE(RunUntil(State::GamePlaying, 5.0f));
   EXPECT_FLOAT_EQ(Player().getHealth(), 150.0f);
   EXPECT_TRUE(PlayUntilOverrun());  // what follows a game over is the run screens' affair
+}
+
+// The saved equipped item's colour is on the player's hair from the first frame, and the frame's
+// draw list draws the hair layer in it.
+TEST_F(GameScene, ThePlayerWearsTheEquippedHairColourFromTheSave) {
+  testing::WriteSavedRecord(storage, crypto, [](SaveGameData& record) {
+    record.OwnShopItemArray[12] = true;
+    record.CurrentEquippedShopItem = 12;
+  });
+  OpenGame();
+  runner.Step();
+  const Color expected = AssetController::Instance->ShopItemAsset().FindByIndex(12)->HairColor;
+  SceneObject* player = engine.FindObject("Player");
+  ASSERT_NE(player, nullptr);
+  const SpriteRenderer* hair = player->FindChild("Hair")->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(hair->GetColor(), expected);
+  int hairDrawn = 0;
+  for (const WorldSprite& sprite : systems.drawList.List().Sprites()) {
+    const SpriteImage* image = SpriteLibrary::Shared().Get(sprite.sprite);
+    if (image == nullptr || image->name.rfind("player_hair_", 0) != 0) continue;
+    ++hairDrawn;
+    EXPECT_EQ(sprite.tint, expected) << image->name;
+  }
+  EXPECT_EQ(hairDrawn, 1);
 }
 
 TEST_F(GameScene, TheCanvasHasTheStickTheThreeButtonsAndTheHealthRing) {

@@ -83,7 +83,8 @@ TEST(LoadingSceneArt, LogoAndShopSwatchSpritesLoadWithoutErrors) {
     EXPECT_EQ(error.find("shop.txt"), std::string::npos) << error;
   }
   EXPECT_NE(library.Find("logo_badge"), kNoSprite);
-  EXPECT_NE(library.Find("hair_swatch"), kNoSprite);
+  EXPECT_NE(library.Find("hair_swatch_1"), kNoSprite);
+  EXPECT_NE(library.Find("hair_swatch_50"), kNoSprite);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import characters  # noqa: E402
 import world  # noqa: E402
 import ui  # noqa: E402
+import shop  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'sprites')
 
@@ -28,6 +29,7 @@ def main():
         with open(path, 'w') as fh:
             fh.write(f.text())
         print('wrote', os.path.normpath(path))
+    shop.main()  # the swatches follow the shop catalogue's colours
 
 
 if __name__ == '__main__':
