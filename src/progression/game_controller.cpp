@@ -134,12 +134,28 @@ void GameController::ApplyFrameRateAndInput() {
   app->SetMultiTouchEnabled(_multiTouchEnabled);
 }
 
+void GameController::AddUIViewCoin(InterfaceHandle<ICoinView> view) {
+  for (std::size_t i = 1; i < _uiViewCoins.size(); ++i) {
+    if (_uiViewCoins[i].Get() == nullptr) {
+      _uiViewCoins[i] = view;
+      return;
+    }
+  }
+  Debug::LogError("GameController.AddUIViewCoin: every coin counter slot is taken.");
+}
+
+void GameController::UpdateCoinViews(float duration) {
+  for (const InterfaceHandle<ICoinView>& slot : _uiViewCoins) {
+    if (ICoinView* view = slot.Get()) view->UpdateCoinText(duration);
+  }
+}
+
 void GameController::AddCoin(int amount, float duration) {
   SaveGameData* data = Record();
   if (data == nullptr) return;
   data->Coin = SaturatingInt::Add(data->Coin, amount);
   Save();
-  if (ICoinView* view = _uiViewCoin.Get()) view->UpdateCoinText(duration);
+  UpdateCoinViews(duration);
 }
 
 void GameController::RemoveCoin(int amount, float duration) {
@@ -148,7 +164,7 @@ void GameController::RemoveCoin(int amount, float duration) {
   const int coin = SaturatingInt::Subtract(data->Coin, amount);
   data->Coin = coin < 0 ? 0 : coin;
   Save();
-  if (ICoinView* view = _uiViewCoin.Get()) view->UpdateCoinText(duration);
+  UpdateCoinViews(duration);
 }
 
 void GameController::SetCoin(int amount, float duration) {
@@ -156,7 +172,7 @@ void GameController::SetCoin(int amount, float duration) {
   if (data == nullptr) return;
   data->Coin = amount < 0 ? 0 : amount;
   Save();
-  if (ICoinView* view = _uiViewCoin.Get()) view->UpdateCoinText(duration);
+  UpdateCoinViews(duration);
 }
 
 void GameController::AddScore(int amount, float duration) {

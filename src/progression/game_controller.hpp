@@ -17,6 +17,8 @@
 //
 // Singleton: the first instance survives scene loads, a later one destroys its own object.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -94,7 +96,12 @@ class GameController : public SingletonComponent<GameController> {
   static std::string_view BuildTypeName(BuildType type);
 
   // The counters the coin and score changes drive; set with the scene (either may be absent).
-  void SetUIViewCoin(InterfaceHandle<ICoinView> view) { _uiViewCoin = view; }
+  // SetUIViewCoin sets the HUD's wallet counter; the full screens that show the wallet too (the
+  // shop, the mission panel) add theirs, up to kCoinViewCount counters in all (one more is
+  // refused and logged). Every coin change tells each of them, the HUD's first.
+  static constexpr std::size_t kCoinViewCount = 4;
+  void SetUIViewCoin(InterfaceHandle<ICoinView> view) { _uiViewCoins[0] = view; }
+  void AddUIViewCoin(InterfaceHandle<ICoinView> view);
   void SetUIViewScore(InterfaceHandle<IScoreView> view) { _uiViewScore = view; }
 
   void Start() override;
@@ -164,7 +171,8 @@ class GameController : public SingletonComponent<GameController> {
   void OpenURL(std::string_view url);
 
   Services _services;
-  InterfaceHandle<ICoinView> _uiViewCoin;
+  void UpdateCoinViews(float duration);
+  std::array<InterfaceHandle<ICoinView>, kCoinViewCount> _uiViewCoins{};
   InterfaceHandle<IScoreView> _uiViewScore;
   TargetFrameRateType _targetFrameRate;
   bool _multiTouchEnabled;

@@ -140,5 +140,22 @@ TEST_F(CounterTest, GameControllerDrivesBothCounters) {
   EXPECT_EQ(scoreText.GetText(), "0");
 }
 
+TEST_F(CounterTest, EveryWalletCounterFollowsACoinChangeAndOneTooManyIsRefused) {
+  GameController& game = engine.CreateObject("Game").AddComponent<GameController>();
+  game.SetUIViewCoin(InterfaceHandle<ICoinView>::Of(&coin));
+  std::vector<UIViewCoin*> more;
+  for (std::size_t i = 0; i < GameController::kCoinViewCount; ++i) {
+    SceneObject& object = engine.CreateObject("Wallet " + std::to_string(i));
+    more.push_back(&object.AddComponent<UIViewCoin>(nullptr));
+    game.AddUIViewCoin(InterfaceHandle<ICoinView>::Of(more.back()));
+  }
+  runner.Step();
+  game.AddCoin(7, 0.0f);
+  EXPECT_EQ(coin.CoinAmount(), 7);
+  for (std::size_t i = 0; i + 1 < more.size(); ++i) EXPECT_EQ(more[i]->CoinAmount(), 7) << i;
+  EXPECT_EQ(more.back()->CoinAmount(), 0) << "only " << GameController::kCoinViewCount
+                                          << " counters are told";
+}
+
 }  // namespace
 }  // namespace hs::test
