@@ -14,13 +14,19 @@ TEST(SystemLocalClock, AgreesWithTheLocalCalendar) {
   const std::time_t before = std::time(nullptr);
   const DateTime now = clock.Now();
   const std::time_t after = std::time(nullptr);
-  std::tm local{};
-  ASSERT_NE(localtime_r(&before, &local), nullptr);
-  if (before == after) {  // the same second: compare every field
-    EXPECT_EQ(now.WholeSeconds(),
-              DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                                  local.tm_hour, local.tm_min, local.tm_sec));
+  // time() reads a coarse clock that can lag the precise one by up to a tick, so the clock may
+  // already stand in the second after `after`.
+  const auto local = [](std::time_t t) {
+    std::tm parts{};
+    EXPECT_NE(localtime_r(&t, &parts), nullptr);
+    return DateTime::FromParts(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                               parts.tm_hour, parts.tm_min, parts.tm_sec);
+  };
+  bool matched = false;
+  for (std::time_t t = before; t <= after + 1; ++t) {
+    matched = matched || now.WholeSeconds() == local(t);
   }
+  EXPECT_TRUE(matched) << now.ToTimestampText();
   EXPECT_EQ(clock.Today(), now.Date());
 }
 
