@@ -22,6 +22,7 @@
 #include "world/bridge_spawner.hpp"
 #include "world/coin.hpp"
 #include "world/pool_controller.hpp"
+#include "world/pause_screen.hpp"
 #include "world/run_end_screens.hpp"
 #include "world/water_movement.hpp"
 #include "world/zombie.hpp"
@@ -31,6 +32,8 @@ namespace hs {
 namespace {
 
 using PoolType = PoolController::PoolType;
+
+constexpr std::size_t kZombieScratchCapacity = 256;  // zombies cleared at once before it grows
 
 constexpr float kWaveCooldown = 3.0f;             // seconds the boat-wave latch stays shut
 constexpr float kNotificationFadeSeconds = 0.5f;  // each way
@@ -75,6 +78,9 @@ bool IsWholeZero(float seconds) {
 WorldController::WorldController() : WorldController(Config{}) {}
 
 WorldController::WorldController(Config config) {
+  // Room for every zombie a crowded field has, so clearing the field on the way to the main
+  // menu allocates nothing.
+  _zombieScratch.reserve(kZombieScratchCapacity);
   Configure(std::move(config));
 }
 
@@ -238,7 +244,7 @@ bool WorldController::PauseAllowedIn(GameStateType state) {
 
 void WorldController::EnterState(GameStateType state) {
   _pauseAllowed = PauseAllowedIn(state);
-  // TODO(wire): the pause screen's SetPause(_pauseAllowed), through the screen controller.
+  if (IPauseScreen* pause = IPauseScreen::Current()) pause->SetPause(_pauseAllowed);
   switch (state) {
     case GameStateType::GameNotPlaying:
       ClearAllZombies();
