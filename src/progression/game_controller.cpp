@@ -193,6 +193,10 @@ void GameController::SetScore(int amount, float duration) {
   if (IScoreView* view = _uiViewScore.Get()) view->UpdateScoreText(duration);
 }
 
+GameController::BuildType GameController::RunningBuild() {
+  return Instance != nullptr ? Instance->Build() : CompiledBuildType();
+}
+
 void GameController::ResetGameCounters() {
   _gamePlayCounter = 0;
   _gameOverCounter = 0;

@@ -94,6 +94,8 @@ class GameController : public SingletonComponent<GameController> {
   static std::optional<BuildType> BuildTypeFor(std::string_view explicitKind,
                                                std::string_view cmakeBuildType);
   static std::string_view BuildTypeName(BuildType type);
+  // The build type of the registered controller, else the compiled one.
+  static BuildType RunningBuild();
 
   // The counters the coin and score changes drive; set with the scene (either may be absent).
   // SetUIViewCoin sets the HUD's wallet counter; the full screens that show the wallet too (the

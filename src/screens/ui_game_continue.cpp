@@ -105,9 +105,7 @@ void UIGameContinue::Yes() {
   _timerEnabled = false;
   _selectedYes = true;
   GameController* game = GameController::Instance;
-  const GameController::BuildType build =
-      game != nullptr ? game->Build() : GameController::CompiledBuildType();
-  if (build == GameController::BuildType::DebugBuild) {
+  if (GameController::RunningBuild() == GameController::BuildType::DebugBuild) {
     if (UIController* controller = UIController::Instance) controller->UIHide();
     GameContinue();
     if (game != nullptr) game->ResumeGame();

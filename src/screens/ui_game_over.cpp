@@ -9,6 +9,7 @@
 #include "progression/game_controller.hpp"
 #include "progression/mission_controller.hpp"
 #include "progression/save_game_controller.hpp"
+#include "ui/ui_confirm.hpp"
 #include "world/fairness_controller.hpp"
 
 namespace hs {
@@ -48,8 +49,9 @@ void UIGameOver::Display(bool displayUIBackground) {
   // TODO(wire): AdController::CheckInternetConnectionAndRequest() once the ad controller exists.
   if (MissionController* missions = MissionController::Instance;
       missions != nullptr && missions->MissionCompleteDuringGameplay()) {
-    // TODO(wire): UIConfirm::MissionComplete() asks about the completed mission once the confirm
-    // dialog exists.
+    if (UIController* controller = UIController::Instance) {
+      if (hs::UIConfirm* confirm = controller->UIConfirm()) confirm->MissionComplete();
+    }
     missions->SetMissionCompleteDuringGameplay(false);
   }
   // TODO(wire): UIRateGame::CanDisplay() once the rate prompt exists; until then it never may.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "audio/audio_controller.hpp"
 #include "host/ui/button.hpp"
 #include "host/render/camera.hpp"
 #include "host/ui/canvas.hpp"
@@ -15,6 +14,8 @@
 #include "host/core/rect_transform.hpp"
 #include "progression/save_game_controller.hpp"
 #include "ui/ui_animator.hpp"
+#include "ui/ui_confirm.hpp"
+#include "ui/ui_info.hpp"
 #include "ui/ui_screen.hpp"
 
 namespace hs {
@@ -99,7 +100,12 @@ void UIController::Awake() {
 void UIController::Start() {
   const SaveGameController* saves = SaveGameController::Instance;
   if (saves != nullptr && saves->Hacked()) {
-    // TODO(wire): UIInfo::Hacked() shows the "Hacked" message once the info dialog exists.
+    if (hs::UIInfo* info = UIInfo()) {
+      info->Hacked();
+    } else {
+      LogStream::LogError("UIController: the save file was edited, and there is no information "
+                          "dialog to say so.");
+    }
   }
   if (_config.openFirstUIOnStart) StartRoutine(OpenFirstUIAfterFirstFrame());
 }
@@ -216,7 +222,7 @@ void UIController::SetCanvasScalerReferenceResolution(int width, int height) {
 // ---------------------------------------------------------------------------------------------
 // Screen requests
 
-bool UIController::Need(std::initializer_list<UIType> types) const {
+bool UIController::NeedScreens(std::initializer_list<UIType> types) const {
   for (UIType type : types) {
     if (Screen(type) == nullptr) {
       RefuseDisplay();
@@ -227,9 +233,7 @@ bool UIController::Need(std::initializer_list<UIType> types) const {
 }
 
 void UIController::Click() const {
-  if (AudioController* audio = AudioController::Instance) {
-    audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
-  }
+  UIScreen::Click();
 }
 
 void UIController::DisplayScreen(UIType type, bool background) const {
@@ -244,13 +248,13 @@ void UIController::DisplayUIGame() {
   Click();
   switch (_activeUI) {
     case UIType::Display:
-      if (!Need({UIType::Game})) return;
+      if (!NeedScreens({UIType::Game})) return;
       break;
     case UIType::MainMenu:
     case UIType::GameContinue:
     case UIType::GameOver: {
       const UIType current = _activeUI;
-      if (!Need({current, UIType::Game})) return;
+      if (!NeedScreens({current, UIType::Game})) return;
       HideScreen(current, current != UIType::MainMenu);
       break;
     }
@@ -265,16 +269,16 @@ void UIController::DisplayUIMainMenu() {
   Click();
   switch (_activeUI) {
     case UIType::Display:
-      if (!Need({UIType::MainMenu})) return;
+      if (!NeedScreens({UIType::MainMenu})) return;
       break;
     case UIType::Options:
-      if (!Need({UIType::Options, UIType::MainMenu})) return;
+      if (!NeedScreens({UIType::Options, UIType::MainMenu})) return;
       HideScreen(UIType::Options, false);
       break;
     case UIType::Pause:
     case UIType::GameOver: {
       const UIType overlay = _activeUI;
-      if (!Need({overlay, UIType::Game, UIType::MainMenu})) return;
+      if (!NeedScreens({overlay, UIType::Game, UIType::MainMenu})) return;
       HideScreen(overlay, true);
       HideScreen(UIType::Game, false);
       break;
@@ -292,7 +296,7 @@ void UIController::DisplayUIMainMenu() {
 void UIController::DisplayFromMainMenu(UIType target) {
   Click();
   if (_activeUI != UIType::MainMenu) return RefuseDisplay();
-  if (!Need({UIType::MainMenu, target})) return;
+  if (!NeedScreens({UIType::MainMenu, target})) return;
   HideScreen(UIType::MainMenu, false);
   DisplayScreen(target, false);
 }
@@ -313,13 +317,13 @@ void UIController::DisplayUIMission() {
 void UIController::DisplayUIPause() {
   Click();
   if (_activeUI != UIType::Game) return RefuseDisplay();
-  if (Need({UIType::Pause})) DisplayScreen(UIType::Pause, true);
+  if (NeedScreens({UIType::Pause})) DisplayScreen(UIType::Pause, true);
 }
 
 void UIController::DisplayUIGameContinue() {
   Click();
   if (_activeUI != UIType::Game) return RefuseDisplay();
-  if (Need({UIType::GameContinue})) DisplayScreen(UIType::GameContinue, true);
+  if (NeedScreens({UIType::GameContinue})) DisplayScreen(UIType::GameContinue, true);
 }
 
 void UIController::ShowRunEndScreen() {
@@ -334,19 +338,19 @@ void UIController::ShowRunEndScreen() {
 void UIController::DisplayUIGameOver() {
   Click();
   if (_activeUI != UIType::Game) return RefuseDisplay();
-  if (Need({UIType::GameOver})) DisplayScreen(UIType::GameOver, true);
+  if (NeedScreens({UIType::GameOver})) DisplayScreen(UIType::GameOver, true);
 }
 
 void UIController::DisplayUITutorial() {
   if (_activeUI != UIType::Game) return RefuseDisplay();
-  if (Need({UIType::Tutorial})) DisplayScreen(UIType::Tutorial, true);
+  if (NeedScreens({UIType::Tutorial})) DisplayScreen(UIType::Tutorial, true);
 }
 
 void UIController::DisplayUIRateGame() {
   if (!In(_activeUI, {UIType::MainMenu, UIType::Credits, UIType::GameOver})) {
     return RefuseDisplay();
   }
-  if (Need({UIType::RateGame})) DisplayScreen(UIType::RateGame, true);
+  if (NeedScreens({UIType::RateGame})) DisplayScreen(UIType::RateGame, true);
 }
 
 void UIController::DisplayUIConfirm() {
@@ -354,7 +358,7 @@ void UIController::DisplayUIConfirm() {
                       UIType::Shop, UIType::Mission, UIType::GameOver})) {
     return RefuseDisplay();
   }
-  if (Need({UIType::Confirm})) DisplayScreen(UIType::Confirm, true);
+  if (NeedScreens({UIType::Confirm})) DisplayScreen(UIType::Confirm, true);
 }
 
 void UIController::DisplayUIInfo() {
@@ -364,14 +368,14 @@ void UIController::DisplayUIInfo() {
                       UIType::Credits, UIType::Shop, UIType::GameOver})) {
     return RefuseDisplay();
   }
-  if (Need({UIType::Info})) DisplayScreen(UIType::Info, true);
+  if (NeedScreens({UIType::Info})) DisplayScreen(UIType::Info, true);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Closing
 
 void UIController::HideStackedOverlay(UIType type, std::initializer_list<UIType> overlays) {
-  if (!Need({type})) return;
+  if (!NeedScreens({type})) return;
   HideScreen(type, !In(_previousUI, overlays));
 }
 
@@ -381,18 +385,23 @@ void UIController::UIHide() {
   switch (_activeUI) {
     case UIType::Game:
       // The Back key pauses a run.
-      if (Need({UIType::Pause})) DisplayScreen(UIType::Pause, true);
+      if (NeedScreens({UIType::Pause})) DisplayScreen(UIType::Pause, true);
       break;
     case UIType::MainMenu:
-      // TODO(wire): UIConfirm::QuitApplication() asks "Exit Game" once the confirm dialog exists.
-      Need({UIType::Confirm});
+      // Back on the main menu asks "Exit Game".
+      if (!NeedScreens({UIType::Confirm})) break;
+      if (hs::UIConfirm* confirm = UIConfirm()) {
+        confirm->QuitApplication();
+      } else {
+        DisplayUIConfirm();
+      }
       break;
     case UIType::Options:
     case UIType::Credits:
     case UIType::Shop:
     case UIType::Mission: {
       const UIType current = _activeUI;
-      if (!Need({current, UIType::MainMenu})) return;
+      if (!NeedScreens({current, UIType::MainMenu})) return;
       HideScreen(current, false);
       DisplayScreen(UIType::MainMenu, false);
       break;
@@ -400,7 +409,7 @@ void UIController::UIHide() {
     case UIType::Pause:
     case UIType::GameContinue:
     case UIType::Tutorial:
-      if (Need({_activeUI})) HideScreen(_activeUI, true);
+      if (NeedScreens({_activeUI})) HideScreen(_activeUI, true);
       break;
     case UIType::GameOver:
       DisplayUIGame();

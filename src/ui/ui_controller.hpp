@@ -48,9 +48,14 @@ class Canvas;
 class RectTransform;
 class SceneObject;
 class UIAnimator;
+class UIConfirm;
+class UICredits;
 class UIGame;
 class UIGameContinue;
 class UIGameOver;
+class UIInfo;
+class UIMainMenu;
+class UIPause;
 class UIScreen;
 
 class UIController : public SingletonComponent<UIController>,
@@ -153,6 +158,10 @@ class UIController : public SingletonComponent<UIController>,
   void DisableUIHide() { _uiHideEnabled = false; }
   // Background taps do nothing from now on, for the rest of the process.
   void RemoveUIBackgroundButtonListeners();
+  // True when every listed screen is in the scene; otherwise a refusal like a request's: "The
+  // display for this UI is not implemented yet..." is logged. For screens that change several
+  // screens at once, asked before the first change.
+  bool NeedScreens(std::initializer_list<UIType> types) const;
 
   // ---- read-outs ----
   Canvas* UICanvas() const { return _uiCanvas.Get(); }
@@ -175,10 +184,18 @@ class UIController : public SingletonComponent<UIController>,
   T* UIGameContinue() const { return dynamic_cast<T*>(Screen(UIType::GameContinue)); }
   template <class T = hs::UIGameOver>
   T* UIGameOver() const { return dynamic_cast<T*>(Screen(UIType::GameOver)); }
+  template <class T = hs::UIMainMenu>
+  T* UIMainMenu() const { return dynamic_cast<T*>(Screen(UIType::MainMenu)); }
+  template <class T = hs::UICredits>
+  T* UICredits() const { return dynamic_cast<T*>(Screen(UIType::Credits)); }
+  template <class T = hs::UIPause>
+  T* UIPause() const { return dynamic_cast<T*>(Screen(UIType::Pause)); }
+  template <class T = hs::UIConfirm>
+  T* UIConfirm() const { return dynamic_cast<T*>(Screen(UIType::Confirm)); }
+  template <class T = hs::UIInfo>
+  T* UIInfo() const { return dynamic_cast<T*>(Screen(UIType::Info)); }
 
  private:
-  // True when every listed screen is registered; otherwise logs the refusal.
-  bool Need(std::initializer_list<UIType> types) const;
   void Click() const;
   void DisplayScreen(UIType type, bool background) const;
   void HideScreen(UIType type, bool background) const;

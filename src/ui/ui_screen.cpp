@@ -1,6 +1,9 @@
 #include "ui/ui_screen.hpp"
 
+#include "audio/audio_controller.hpp"
 #include "diagnostics/debug.hpp"
+#include "host/core/input.hpp"
+#include "host/ui/button.hpp"
 #include "host/core/scene_object.hpp"
 #include "ui/ui_animator.hpp"
 
@@ -11,6 +14,12 @@ void UIScreen::Awake() {
   if (_uiAnimator.Get() == nullptr) {
     Debug::LogError("Screen \"" + Object().Name() +
                     "\" has no UIAnimator; add one before the screen component.");
+  }
+}
+
+void UIScreen::Click() {
+  if (AudioController* audio = AudioController::Instance) {
+    audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
   }
 }
 
@@ -32,6 +41,12 @@ void UIScreen::HideContract(bool hideUIBackground) {
   }
   if (animator != nullptr) animator->HideAnimation();
   if (controller != nullptr) controller->PopUI();
+}
+
+void UIScreen::PressOnReturn(Button* button) const {
+  if (button == nullptr || !GetInput().GetKeyDown(KeyCode::Return)) return;
+  const UIController* controller = UIController::Instance;
+  if (controller != nullptr && controller->ActiveUI() == Type()) button->Press();
 }
 
 }  // namespace hs

@@ -17,6 +17,7 @@
 
 namespace hs {
 
+class Button;
 class UIAnimator;
 
 class UIScreen : public Component {
@@ -27,6 +28,9 @@ class UIScreen : public Component {
   // A continue offer that may still be taken (only the continue screen makes one).
   virtual bool OffersContinue() const { return false; }
 
+  // The button-click sound (every screen request, close and menu button plays it).
+  static void Click();
+
   void Awake() override;
   UIAnimator* Animator() const { return _uiAnimator.Get(); }
 
@@ -35,6 +39,9 @@ class UIScreen : public Component {
   // Steps 1 to 3 of Display and of Hide.
   void DisplayContract(bool displayUIBackground);
   void HideContract(bool hideUIBackground);
+  // Desktop: presses `button` (as a tap would, so not when it is not interactable) when Return
+  // went down this frame and this screen is the active one.
+  void PressOnReturn(Button* button) const;
 
  private:
   ComponentHandle<UIAnimator> _uiAnimator;
