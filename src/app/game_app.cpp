@@ -216,9 +216,9 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
       if (e.app.kind == AppEventKind::Pause) audio.SetPaused(true);
       if (e.app.kind == AppEventKind::Resume) audio.SetPaused(false);
     }
-    if (quit || common.appControl.QuitRequested()) break;
     engine.PushInput(events);
     port.BeforeFrame(frame);
+    // The frame a close request arrives in still runs, so the game saves before the loop ends.
     engine.Step();
     if (Status s = port.AfterFrame(frame); !s) {
       (void)port.Finish(frame);
@@ -226,6 +226,7 @@ int RunWindow(const LaunchOptions& options, CommonServices& common, const AssetP
       return 2;
     }
     lastFrame = frame;
+    if (quit || common.appControl.QuitRequested()) break;
     http.Poll();
     const double now = host.NowSeconds();
     audio.Update(static_cast<float>(now - lastSeconds));

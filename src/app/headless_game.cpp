@@ -154,7 +154,10 @@ Status HeadlessGame::Step() {
 
 int HeadlessGame::Frame() const { return _parts->frame; }
 
-bool HeadlessGame::QuitRequested() const { return _parts->appControl.QuitRequested(); }
+bool HeadlessGame::QuitRequested() const {
+  const Parts& p = *_parts;
+  return p.appControl.QuitRequested() || (p.engine && p.engine->GetInput().QuitRequested());
+}
 
 Status HeadlessGame::Finish() { return _parts->port.Finish(_parts->frame); }
 

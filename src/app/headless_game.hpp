@@ -42,7 +42,7 @@ class HeadlessGame {
   Status Step();
   // Frames run so far.
   int Frame() const;
-  // The game asked to quit.
+  // The game asked to quit, or the script closed the window.
   bool QuitRequested() const;
   // Writes the last trace line and closes the trace.
   Status Finish();

@@ -18,6 +18,7 @@
 #include "progression/mission_controller.hpp"
 #include "progression/save_game_controller.hpp"
 #include "scenes/opening_music.hpp"
+#include "scenes/window_close.hpp"
 #include "util/settings.hpp"
 
 namespace hs {
@@ -132,6 +133,7 @@ void BuildGameControllers(Engine& engine, const PlatformServices& services) {
   if (AudioController::Instance == nullptr) AddAudioController(engine, services);
   AddMarketingControllers(engine, services);
   engine.CreateObject("OpeningMusic").AddComponent<OpeningMusic>();
+  engine.CreateObject("WindowClose").AddComponent<WindowClose>(services.appControl);
 }
 
 }  // namespace hs

@@ -13,7 +13,8 @@
 // LOADING THE SCENE AGAIN: the persistent controllers from the first load are still registered,
 // so none of them is made again (the singleton rules would destroy a duplicate anyway; not making
 // it also spares reading the catalogue twice). The mission controller lives with the scene and is
-// made at every load. The same goes for the opening music (opening_music.hpp).
+// made at every load. The same goes for the opening music (opening_music.hpp) and the window's
+// close button (window_close.hpp: saves, then quits).
 //
 // Services and settings come from `services`; a service a controller cannot do without that is
 // missing (storage or crypto for the save controller, audio for the audio controller) is logged

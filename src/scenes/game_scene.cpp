@@ -27,6 +27,7 @@
 #include "scenes/depth_sort.hpp"
 #include "scenes/desktop_buttons.hpp"
 #include "scenes/harbour_camera_fit.hpp"
+#include "scenes/run_controls.hpp"
 #include "scenes/scenery_animators.hpp"
 #include "util/color_extension.hpp"
 #include "util/settings.hpp"
@@ -187,6 +188,9 @@ Hud BuildHud(Engine& engine, const GameSceneConfig& config) {
   for (Text* label : {hud.upperNotification, hud.lowerNotification}) {
     label->SetColor(ColorExtension::HexToColor("#F0C04A").WithAlpha(0.0f));
   }
+  canvasObject.AddComponent<RunControls>(std::vector<ObjectHandle>{
+      base.Object().Handle(), hud.attack->Object().Handle(), hud.fire->Object().Handle(),
+      hud.catapult->Object().Handle(), ring.Object().Handle()});
   return hud;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/run_screens.hpp"
 
 #include <string>
+#include <utility>
 
 #include "host/services/app_info.hpp"
 #include "host/ui/button.hpp"
@@ -17,9 +18,15 @@
 #include "screens/ui_game_over.hpp"
 #include "screens/ui_view_coin.hpp"
 #include "screens/ui_view_score.hpp"
+#include "scenes/menu_screens.hpp"
+#include "scenes/screen_widgets.hpp"
 #include "ui/ui_animator.hpp"
+#include "ui/ui_confirm.hpp"
 #include "ui/ui_controller.hpp"
-#include "util/color_extension.hpp"
+#include "ui/ui_credits.hpp"
+#include "ui/ui_info.hpp"
+#include "ui/ui_main_menu.hpp"
+#include "ui/ui_pause.hpp"
 #include "util/settings.hpp"
 
 namespace hs {
@@ -28,89 +35,10 @@ namespace {
 
 using UIType = UIController::UIType;
 
-constexpr const char* kTextHex = "#FFFFFFFF";
-constexpr const char* kGoldHex = "#F0C04AFF";
-constexpr const char* kShadeHex = "#0D0A1499";  // the shared background: night blue, 60 %
+using namespace screen_widgets;
+
 constexpr const char* kBarHex = "#5CC04CFF";
 constexpr const char* kMissionCompleteText = "Mission Complete!";
-
-SpriteId Sprite(const char* name) {
-  return SpriteLibrary::Shared().Find(name);
-}
-Color Hex(const char* hex) {
-  return ColorExtension::HexToColor(hex);
-}
-
-RectLayout Stretch() {
-  return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}};
-}
-
-// A layout anchored at one point of the parent, with the pivot there too.
-RectLayout At(Vector2 anchor, Vector2 position, Vector2 size) {
-  return {.anchorMin = anchor,
-          .anchorMax = anchor,
-          .pivot = anchor,
-          .anchoredPosition = position,
-          .sizeDelta = size};
-}
-
-Image& Panel(SceneObject& parent, std::string name, const char* sprite, const RectLayout& layout) {
-  Image& image =
-      RectTransform::Create(parent, std::move(name), layout).Object().AddComponent<Image>();
-  image.SetSprite(Sprite(sprite));
-  image.SetType(Image::Type::Sliced);
-  image.SetRaycastTarget(false);  // panels never swallow the taps meant for the field
-  return image;
-}
-
-Image& Icon(SceneObject& parent, std::string name, const char* sprite, const RectLayout& layout) {
-  Image& image =
-      RectTransform::Create(parent, std::move(name), layout).Object().AddComponent<Image>();
-  image.SetSprite(Sprite(sprite));
-  image.SetPreserveAspect(true);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
-Text& Label(SceneObject& parent, std::string name, std::string_view text, float size,
-            TextAlignment alignment, const RectLayout& layout, const char* hex = kTextHex) {
-  Text& label =
-      RectTransform::Create(parent, std::move(name), layout).Object().AddComponent<Text>();
-  label.SetText(text);
-  label.SetFontSize(size);
-  label.SetAlignment(alignment);
-  label.SetWordWrapping(false);
-  label.SetColor(Hex(hex));
-  return label;
-}
-
-// A nine-slice text button with an optional icon left of its caption.
-Button& TextButton(SceneObject& parent, std::string name, const char* sprite,
-                   std::string_view caption, const char* icon, const RectLayout& layout) {
-  Image& face = Panel(parent, std::move(name), sprite, layout);
-  face.SetRaycastTarget(true);
-  SceneObject& object = face.Object();
-  Button& button = object.AddComponent<Button>();
-  const float iconRoom = icon != nullptr ? 16.0f : 0.0f;
-  if (icon != nullptr) {
-    Icon(object, "Icon", icon, At({0.0f, 0.5f}, {7.0f, 0.0f}, {14.0f, 14.0f}));
-  }
-  if (!caption.empty()) {
-    Label(object, "Text", caption, 13.0f, TextAlignment::MiddleCenter,
-          {.anchorMin = {0, 0},
-           .anchorMax = {1, 1},
-           .anchoredPosition = {iconRoom / 2.0f, 1.0f},
-           .sizeDelta = {-iconRoom, 0}});
-  }
-  return button;
-}
-
-// A screen object filling the canvas, with its content as its first child.
-SceneObject& ScreenObject(SceneObject& canvas, std::string name, SceneObject*& content) {
-  SceneObject& screen = RectTransform::Create(canvas, std::move(name), Stretch()).Object();
-  content = &RectTransform::Create(screen, "Content", Stretch()).Object();
-  return screen;
-}
 
 struct Hud {
   UIGame* screen = nullptr;
@@ -138,16 +66,11 @@ Hud BuildHud(SceneObject& canvas, const PlatformServices& services) {
                           .anchoredPosition = {4, 1},
                           .sizeDelta = {-24, 0}});
 
-  Button& pause = TextButton(*content, "Pause", "button_blue", "", "icon_pause",
+  Button& pause = IconButton(*content, "Pause", "button_blue", "icon_pause",
                              At({1.0f, 1.0f}, {-98, -6}, {26, 26}));
-  if (SceneObject* icon = pause.Object().FindChild("Icon")) {
-    icon->Rect()->Configure(At({0.5f, 0.5f}, {0, 1}, {14, 14}));
-  }
   pause.OnClick().AddListener([] {
     if (UIController* controller = UIController::Instance) controller->DisplayUIPause();
   });
-  // TODO(wire): shown once the pause screen exists; until then Back asks for it (and is refused).
-  pause.Object().SetActive(false);
 
   Image& missionPanel =
       Panel(*content, "Mission", "panel_dark", At({0.5f, 1.0f}, {0, -36}, {300, 22}));
@@ -248,15 +171,10 @@ UIGameOver& BuildGameOver(SceneObject& canvas, RuntimePlatform platform) {
     if (UIController* controller = UIController::Instance) controller->DisplayUIGame();
   });
   Button& home =
-      TextButton(p, "Home", "button_blue", "", "icon_home", At({0.5f, 0.0f}, {84, 16}, {30, 30}));
-  if (SceneObject* icon = home.Object().FindChild("Icon")) {
-    icon->Rect()->Configure(At({0.5f, 0.5f}, {0, 1}, {14, 14}));
-  }
+      IconButton(p, "Home", "button_blue", "icon_home", At({0.5f, 0.0f}, {84, 16}, {30, 30}));
   home.OnClick().AddListener([] {
     if (UIController* controller = UIController::Instance) controller->DisplayUIMainMenu();
   });
-  // TODO(wire): shown once the main menu exists; until then there is no home to go to.
-  home.Object().SetActive(false);
 
   object.AddComponent<UIAnimator>();
   return object.AddComponent<UIGameOver>(UIGameOver::Config{
@@ -283,7 +201,7 @@ RunScreens BuildRunScreens(Engine& engine, SceneObject& canvas, const PlatformSe
 
   UIController::Config config;
   config.uiBackgroundGO = background.Handle();
-  config.firstUI = UIController::FirstUIType::Game;  // TODO(wire): MainMenu once it exists
+  config.firstUI = UIController::FirstUIType::MainMenu;
   // TODO(wire): the age gate asks for the opening screen once it exists.
   config.openFirstUIOnStart = true;
   config.platform = platform;
@@ -293,15 +211,26 @@ RunScreens BuildRunScreens(Engine& engine, SceneObject& canvas, const PlatformSe
     if (UIController* controller = UIController::Instance) controller->UIBackground();
   });
 
+  // In drawing order: the full screens, the overlays of a run, the dialogs above everything.
   const Hud hud = BuildHud(canvas, services);
   screens.game = hud.screen;
   screens.score = hud.score;
   screens.coins = hud.coins;
+  screens.mainMenu = &menu_screens::BuildMainMenu(canvas, services);
+  screens.credits = &menu_screens::BuildCredits(canvas, services);
+  screens.pause = &menu_screens::BuildPause(canvas);
   screens.gameContinue = &BuildContinue(canvas, services, platform);
   screens.gameOver = &BuildGameOver(canvas, platform);
-  screens.controller->SetScreen(UIType::Game, screens.game);
-  screens.controller->SetScreen(UIType::GameContinue, screens.gameContinue);
-  screens.controller->SetScreen(UIType::GameOver, screens.gameOver);
+  screens.confirm = &menu_screens::BuildConfirm(canvas, services);
+  screens.info = &menu_screens::BuildInfo(canvas);
+  const std::pair<UIType, UIScreen*> registry[] = {
+      {UIType::Game, screens.game},         {UIType::MainMenu, screens.mainMenu},
+      {UIType::Credits, screens.credits},   {UIType::Pause, screens.pause},
+      {UIType::GameContinue, screens.gameContinue},
+      {UIType::GameOver, screens.gameOver}, {UIType::Confirm, screens.confirm},
+      {UIType::Info, screens.info},
+  };
+  for (const auto& [type, screen] : registry) screens.controller->SetScreen(type, screen);
 
   if (GameController* game = engine.FindObjectOfType<GameController>(true)) {
     game->SetUIViewScore(InterfaceHandle<IScoreView>::Of(screens.score));

@@ -31,24 +31,38 @@ void Autoplayer::RunStage(Engine& engine) {
   const WorldController* world = WorldController::Instance;
   PlayerController* player = _probe.Player();
   if (world != nullptr && world->IsLivePlay() && player != nullptr) {
-    _overSince = -1;
+    _waitScreen = {};
     PlayLive(*player);
     return;
   }
   Steer({});
-  if (world == nullptr || world->GameState() != WorldController::GameStateType::GameOver) {
-    _overSince = -1;
+  const std::string_view screen = _probe.Screen();
+  if (screen == "MainMenu") {
+    if (Waited(screen, kMenuDelay) && Click(kMainMenuPlayButton)) ++_menuPlays;
     return;
   }
-  if (_overSince < 0) _overSince = _frame;
-  if (_frame - _overSince < kPlayAgainDelay) return;
-  _overSince = _frame;  // try again later if nothing landed
-  const std::string_view screen = _probe.Screen();
+  if (world == nullptr || world->GameState() != WorldController::GameStateType::GameOver) {
+    _waitScreen = {};
+    return;
+  }
+  if (!Waited(screen.empty() ? std::string_view("none") : screen, kPlayAgainDelay)) return;
   if (screen == "GameContinue") {
     AnswerContinueOffer();
+  } else if (screen == "Confirm") {
+    Click(kConfirmNoButton);
   } else {
     PressPlayAgain();
   }
+}
+
+bool Autoplayer::Waited(std::string_view screen, int delay) {
+  if (screen != _waitScreen) {
+    _waitScreen = screen;
+    _waitSince = _frame;
+  }
+  if (_frame - _waitSince < delay) return false;
+  _waitSince = _frame;  // try again later if nothing lands
+  return true;
 }
 
 void Autoplayer::AnswerContinueOffer() {
@@ -114,7 +128,11 @@ void Autoplayer::PressPlayAgain() {
     ++_playAgainPresses;
     return;
   }
-  if (_probe.Screen() == "GameOver" && Click(kPlayAgainButton)) ++_playAgainPresses;
+  if (_probe.Screen() != "GameOver") return;
+  const bool home = _gameOversAnswered % kHomeEvery == kHomeEvery - 1;
+  if (!Click(home ? kHomeButton : kPlayAgainButton)) return;
+  ++_gameOversAnswered;
+  ++(home ? _homePresses : _playAgainPresses);
 }
 
 }  // namespace hs

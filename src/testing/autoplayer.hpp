@@ -7,11 +7,15 @@
 //     coin; clicks the attack button whenever a zombie is within kSwingReach and the last swing
 //     is kSwingInterval frames old; clicks the fire button whenever the gun is charged and a
 //     zombie is on the field;
+//   - on the main menu: presses Play (kMainMenuPlayButton) kMenuDelay frames after the menu came
+//     up, so every bot run starts from the menu as a player's does;
 //   - once a run has ended: on the continue offer, declines it (kContinueNoButton; every
-//     kContinueEvery-th offer it accepts instead, kContinueYesButton); on the game-over screen it
-//     presses play again (kPlayAgainButton); with no screens in the scene, a key press (the
-//     Game scene's stand-in takes any key as "play again"). Each kPlayAgainDelay frames after
-//     the screen came up, and again every kPlayAgainDelay frames until the click lands.
+//     kContinueEvery-th offer it accepts instead, kContinueYesButton); on the question about a
+//     mission completed in the run, answers No (kConfirmNoButton); on the game-over screen it
+//     presses play again (kPlayAgainButton), or every kHomeEvery-th game over goes Home
+//     (kHomeButton) and from the main menu plays again; with no screens in the scene, a key press
+//     (the Game scene's stand-in takes any key as "play again"). Each kPlayAgainDelay frames
+//     after the screen came up, and again every kPlayAgainDelay frames until the click lands.
 // Every choice follows from the game's state, so a bot run is as deterministic as a script.
 //
 // Allocation-free per frame once warm.
@@ -39,7 +43,12 @@ class Autoplayer : public IFrameStage {
   static constexpr std::string_view kContinueNoButton = "UIGameContinue/Content/Panel/No";
   static constexpr std::string_view kContinueYesButton = "UIGameContinue/Content/Panel/Yes";
   static constexpr std::string_view kPlayAgainButton = "UIGameOver/Content/Panel/PlayAgain";
+  static constexpr std::string_view kHomeButton = "UIGameOver/Content/Panel/Home";
+  static constexpr std::string_view kMainMenuPlayButton = "MainMenuPlay";
+  static constexpr std::string_view kConfirmNoButton = "ConfirmNo";
   static constexpr int kContinueEvery = 3;
+  static constexpr int kHomeEvery = 2;
+  static constexpr int kMenuDelay = 30;  // frames after the main menu came up
 
   // Adds itself to the engine's Input stage; removes itself when destroyed.
   Autoplayer(Engine& engine, const GameProbe& probe);
@@ -53,11 +62,15 @@ class Autoplayer : public IFrameStage {
   int Shots() const { return _shots; }
   int PlayAgainPresses() const { return _playAgainPresses; }
   int ContinueOffers() const { return _continueOffers; }
+  int HomePresses() const { return _homePresses; }
+  int MenuPlays() const { return _menuPlays; }
 
  private:
   void PlayLive(PlayerController& player);
   void Steer(Vector2 axis);
   bool Click(std::string_view path);
+  // True once `screen` has been on top for `delay` frames; then waits `delay` frames again.
+  bool Waited(std::string_view screen, int delay);
   void PressPlayAgain();
   void AnswerContinueOffer();
 
@@ -69,11 +82,15 @@ class Autoplayer : public IFrameStage {
   Vector2 _axis;  // last steering axis pushed
   int _frame = 0;
   int _lastSwingFrame = -1000000;
-  int _overSince = -1;  // frame the run was first seen in GameOver; -1 otherwise
+  std::string_view _waitScreen;  // the screen _waitSince belongs to
+  int _waitSince = 0;            // frame it came up, or of the last try on it
   int _swings = 0;
   int _shots = 0;
   int _playAgainPresses = 0;
   int _continueOffers = 0;
+  int _gameOversAnswered = 0;
+  int _homePresses = 0;
+  int _menuPlays = 0;
 };
 
 }  // namespace hs

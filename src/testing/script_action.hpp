@@ -20,6 +20,7 @@ struct ScriptAction {
     Pause,    // application pause (flag true) or resume (false)
     Network,  // internet reachability from now on (flag true: online)
     Throw,    // a callback throws std::runtime_error(`path`), caught and reported by the engine
+    Quit,     // the window's close button (the platform's quit request)
   };
   enum class KeyAction : std::uint8_t {
     Press,  // down and up within the frame

@@ -72,6 +72,9 @@ void ScriptPlayer::Apply(const ScriptAction& action) {
           InputEvent::App({.kind = action.flag ? AppEventKind::Pause : AppEventKind::Resume}));
       if (_audio != nullptr) _audio->SetPaused(action.flag);
       break;
+    case Kind::Quit:
+      _events.push_back(InputEvent::App({.kind = AppEventKind::Quit}));
+      break;
     case Kind::Network:
       if (_device != nullptr) {
         _device->SetReachabilityMode(action.flag ? ReachabilityMode::AlwaysOnline

@@ -28,8 +28,8 @@ constexpr std::array<std::pair<std::string_view, KeyCode>, 25> kKeyNames{{
     {"GamepadBack", KeyCode::GamepadBack},
 }};
 
-constexpr std::array<std::string_view, 9> kActionNames{
-    "stick", "touch", "mouse", "click", "key", "pause", "network", "throw", "frame"};
+constexpr std::array<std::string_view, 10> kActionNames{
+    "stick", "touch", "mouse", "click", "key", "pause", "network", "throw", "quit", "frame"};
 
 // Largest screen coordinate accepted: far beyond any display, small enough for float maths.
 constexpr double kMaxCoordinate = 1.0e6;
@@ -202,6 +202,11 @@ Status ReadAction(std::string_view name, const Json& value, ScriptAction& a) {
     a.path = value.get<std::string>();
     return {};
   }
+  if (name == "quit") {
+    if (!value.is_boolean() || !value.get<bool>()) return Error{"\"quit\" must be true"};
+    a.kind = ScriptAction::Kind::Quit;
+    return {};
+  }
   // network
   const std::string text = value.is_string() ? value.get<std::string>() : std::string();
   if (text != "online" && text != "offline") return Error{"\"network\" must be \"online\" or \"offline\""};
@@ -239,8 +244,8 @@ Result<std::optional<ScriptAction>> ParseLine(std::string_view text, int line) {
     if (Status s = ReadAction(it.key(), it.value(), a); !s) return LineError(line, s.Message());
   }
   if (actionName == nullptr) {
-    return LineError(line,
-                     "needs an action: stick, touch, mouse, click, key, pause, network or throw");
+    return LineError(
+        line, "needs an action: stick, touch, mouse, click, key, pause, network, throw or quit");
   }
   return std::optional<ScriptAction>(std::move(a));
 }

@@ -104,6 +104,7 @@ class Engine {
   // Switches fixed-step mode on (seconds > 0) or off (0).
   void SetFixedStep(double seconds) { _time.SetFixedStep(seconds); }
   Input& GetInput() { return _input; }
+  const Input& GetInput() const { return _input; }
   Random& GetRandom() { return _random; }
   RoutineScheduler& Routines() { return _routines; }
   ScheduledCalls& Calls() { return _calls; }
