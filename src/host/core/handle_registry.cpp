@@ -29,6 +29,8 @@ HandleId HandleRegistry::Acquire(void* target) {
   } else {
     index = static_cast<std::uint32_t>(t.slots.size());
     t.slots.emplace_back();
+    // Never more free slots than slots, so Release never grows the free list.
+    t.freeSlots.reserve(t.slots.capacity());
     _slots = t.slots.data();
     _slotCount = static_cast<std::uint32_t>(t.slots.size());
   }

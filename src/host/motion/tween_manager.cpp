@@ -50,6 +50,12 @@ TweenManager::TweenManager(Engine& engine) : _engine(engine) {
   _all.reserve(kReserveTweens);
   _free.reserve(kReserveTweens);
   _active.reserve(kReserveTweens);
+  // The tweens themselves are made up front too, so that the first time play has more of them
+  // running at once than ever before (a screen change over a field of tints, say) makes none.
+  for (std::size_t i = 0; i < kReserveTweens; ++i) {
+    _all.push_back(std::make_unique<Tween>(*this, _shakeRandom));
+  }
+  for (auto it = _all.rbegin(); it != _all.rend(); ++it) _free.push_back(it->get());
   Registry().push_back({&engine, this});
 }
 

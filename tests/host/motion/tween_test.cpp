@@ -267,14 +267,17 @@ TEST_F(TweenStateTest, ASetterThatThrowsEndsItsTweenAndTheOthersGoOn) {
   EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
-TEST_F(TweenStateTest, FinishedTweensReturnToThePool) {
+TEST_F(TweenStateTest, TweensComeFromAPoolMadeUpFrontAndFinishedOnesReturnToIt) {
+  const int idle = tweens.PooledCount();
+  EXPECT_GT(idle, 5);  // made before the first tween is asked for
   SceneObject& box = engine.CreateObject("Box");
   for (int i = 0; i < 5; ++i) Tweens::LocalMove(box, {1, 0, 0}, 0.1f);
+  EXPECT_EQ(tweens.PooledCount(), idle - 5);
   Frame(0.2);
   Frame(0.01);
-  EXPECT_EQ(tweens.PooledCount(), 5);
+  EXPECT_EQ(tweens.PooledCount(), idle);
   TweenHandle again = Tweens::LocalMove(box, {2, 0, 0}, 0.1f);
-  EXPECT_EQ(tweens.PooledCount(), 4);
+  EXPECT_EQ(tweens.PooledCount(), idle - 1);
   EXPECT_TRUE(again.IsActive());
 }
 
