@@ -32,7 +32,10 @@ class TintSprites final : public StateMachineBehaviour {
  public:
   explicit TintSprites(Color tint) : _tint(tint) {}
   void OnStateEnter(Animator& animator) override {
-    for (SpriteRenderer* sprite : SpritesOf(animator.Object())) {
+    // The list is kept, so a tint on every trip to and from the main menu allocates nothing.
+    _sprites.clear();
+    animator.Object().GetComponentsInChildren(_sprites, /*includeInactive=*/true);
+    for (SpriteRenderer* sprite : _sprites) {
       Tweens::Kill(*sprite);
       const Color to = _tint.WithAlpha(sprite->GetColor().a);
       Tweens::To<Color>(
@@ -44,6 +47,7 @@ class TintSprites final : public StateMachineBehaviour {
 
  private:
   Color _tint;
+  std::vector<SpriteRenderer*> _sprites;
 };
 
 // Entering the state slides the animator's rect to the anchored height `y`.
