@@ -188,9 +188,10 @@ Hud BuildHud(Engine& engine, const GameSceneConfig& config) {
   for (Text* label : {hud.upperNotification, hud.lowerNotification}) {
     label->SetColor(ColorExtension::HexToColor("#F0C04A").WithAlpha(0.0f));
   }
+  // The top bar takes the health ring out of view between runs by itself.
   canvasObject.AddComponent<RunControls>(std::vector<ObjectHandle>{
       base.Object().Handle(), hud.attack->Object().Handle(), hud.fire->Object().Handle(),
-      hud.catapult->Object().Handle(), ring.Object().Handle()});
+      hud.catapult->Object().Handle()});
   return hud;
 }
 

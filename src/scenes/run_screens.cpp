@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "diagnostics/debug.hpp"
 #include "host/services/app_info.hpp"
 #include "host/ui/button.hpp"
 #include "host/core/engine.hpp"
@@ -184,6 +185,16 @@ UIGameOver& BuildGameOver(SceneObject& canvas, RuntimePlatform platform) {
   });
 }
 
+UIController::FirstUIType FirstUIFromSettings(const Settings* settings) {
+  const std::string name =
+      settings != nullptr ? settings->GetString("screens.firstUI", "MainMenu") : "MainMenu";
+  if (name == "Game") return UIController::FirstUIType::Game;
+  if (name != "MainMenu") {
+    Debug::LogError("Settings: unknown screens.firstUI \"" + name + "\"; opening on MainMenu");
+  }
+  return UIController::FirstUIType::MainMenu;
+}
+
 }  // namespace
 
 RunScreens BuildRunScreens(Engine& engine, SceneObject& canvas, const PlatformServices& services) {
@@ -201,7 +212,7 @@ RunScreens BuildRunScreens(Engine& engine, SceneObject& canvas, const PlatformSe
 
   UIController::Config config;
   config.uiBackgroundGO = background.Handle();
-  config.firstUI = UIController::FirstUIType::MainMenu;
+  config.firstUI = FirstUIFromSettings(services.settings);
   // TODO(wire): the age gate asks for the opening screen once it exists.
   config.openFirstUIOnStart = true;
   config.platform = platform;

@@ -45,6 +45,7 @@ struct RunScreens {
 };
 
 // `canvas` carries a Canvas (and normally a CanvasScaler). Settings read from `services`:
+//   screens.firstUI              "MainMenu" (default) or "Game": the opening screen
 //   screens.gameContinueEnabled  bool (true)
 //   screens.continueMaxTime      seconds of real time (10)
 //   screens.continueCountUp      bool (false)

@@ -103,8 +103,8 @@ void UIController::Start() {
     if (hs::UIInfo* info = UIInfo()) {
       info->Hacked();
     } else {
-      LogStream::LogError("UIController: the save file was edited, and there is no information "
-                          "dialog to say so.");
+      Debug::LogError(
+          "UIController: the save file was edited, and there is no information dialog to say so.");
     }
   }
   if (_config.openFirstUIOnStart) StartRoutine(OpenFirstUIAfterFirstFrame());

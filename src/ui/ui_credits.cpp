@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/services/log_stream.hpp"
+#include "diagnostics/debug.hpp"
 #include "host/services/url_opener.hpp"
 #include "util/string_extension.hpp"
 
@@ -50,8 +50,7 @@ void UICredits::VostrelGamesFacebook() {
 
 void UICredits::Open(const std::string& address, const char* what) const {
   if (address.empty()) {
-    LogStream::LogWarning(std::string("UICredits: no address is set for the maker's ") + what +
-                          ".");
+    Debug::LogWarning(std::string("UICredits: no address is set for the maker's ") + what + ".");
     return;
   }
   if (_config.urlOpener != nullptr) (void)_config.urlOpener->Open(address);
