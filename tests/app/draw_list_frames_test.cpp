@@ -164,7 +164,8 @@ ListDigests DigestsOf(const DrawList& list) {
 // The game in-process, with a builder of ours in its Draw stage beside the game's own.
 class DrawnGame {
  public:
-  DrawnGame(bool bot, const std::string& script) {
+  DrawnGame(bool bot, const std::string& script, std::vector<std::string> assignments = {}) {
+    _options.assignments = std::move(assignments);
     _options.headless = true;
     _options.frames = 1 << 30;
     _options.seed = 20261222;
@@ -242,7 +243,7 @@ TEST(DrawListFrames, EveryFrameOfTheScriptedSessionsIsWhatAFreshBuilderDraws) {
 // Zombies standing round the player, animating, sorted by depth, with coins lying about: most
 // sprites keep their place from frame to frame while their frames and orders change.
 TEST(DrawListFrames, EveryFrameOfACrowdRoundThePlayerIsWhatAFreshBuilderDraws) {
-  DrawnGame game(false, "");
+  DrawnGame game(false, "", {"screens.firstUI=Game"});  // straight into a run
   ASSERT_TRUE(game.Started());
   for (int i = 0; i < 6000 && !(WorldController::Instance != nullptr &&
                                 WorldController::Instance->IsLivePlay());

@@ -47,11 +47,17 @@ void NoErrorLines(const GameRun& run) {
   }
 }
 
-// The frame the continue offer of the first run comes up in, found by a run with no input: the
-// scripts below are the same until then, so their runs reach it in the same frame.
+// Play on the main menu once it has come up (the Game scene opens on it).
+constexpr const char* kPlayLine = "{\"frame\": 260, \"click\": \"MainMenuPlay\"}\n";
+
+// The frame the continue offer of the first run comes up in, found by a run with no input but
+// Play: the scripts below are the same until then, so their runs reach it in the same frame.
 int ContinueOfferFrame() {
   testing::TempFolder folder;
-  GameRun run = RunGame(folder, {"--headless", "--frames", "1500", "--seed", "4"});
+  const std::string script = folder.Path() + "/play.jsonl";
+  WriteFile(script, kPlayLine);
+  GameRun run = RunGame(folder, {"--headless", "--frames", "1500", "--seed", "4", "--script",
+                                 script});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const int frame = FirstPush(run, "GameContinue");
   EXPECT_GT(frame, 0) << "standing still, the player is worn down within 25 s";
@@ -65,7 +71,7 @@ TEST(Run, FromLaunchToGameOverAndPlayAgain) {
   const std::string script = folder.Path() + "/script.jsonl";
   const int decline = offer + 60;  // the "No" button shows after 0.7 s
   const int again = decline + 60;
-  WriteFile(script, "{\"frame\": " + std::to_string(decline) +
+  WriteFile(script, kPlayLine + std::string("{\"frame\": ") + std::to_string(decline) +
                         ", \"click\": \"UIGameContinue/Content/Panel/No\"}\n"
                         "{\"frame\": " + std::to_string(again) +
                         ", \"click\": \"UIGameOver/Content/Panel/PlayAgain\"}\n");
@@ -110,7 +116,7 @@ TEST(Run, AContinueBringsThePlayerBackOnceThenTheRunEnds) {
   testing::TempFolder folder;
   const std::string script = folder.Path() + "/script.jsonl";
   const int accept = offer + 30;
-  WriteFile(script, "{\"frame\": " + std::to_string(accept) +
+  WriteFile(script, kPlayLine + std::string("{\"frame\": ") + std::to_string(accept) +
                         ", \"click\": \"UIGameContinue/Content/Panel/Yes\"}\n");
   GameRun run = RunGame(folder, {"--headless", "--frames", std::to_string(accept + 1500),
                                  "--seed", "4", "--trace-every", "10", "--script", script});

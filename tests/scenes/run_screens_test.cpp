@@ -34,6 +34,7 @@
 #include "support/recording_audio_backend.hpp"
 #include "ui/ui_animator.hpp"
 #include "ui/ui_controller.hpp"
+#include "ui/ui_pause.hpp"
 #include "util/color_extension.hpp"
 #include "util/date_time.hpp"
 #include "util/settings.hpp"
@@ -94,6 +95,8 @@ class RunScreensTest : public ::testing::Test {
   WorldController* world = nullptr;
 
   void Launch(int missionsInUse = 3, int missionEntries = 4) {
+    // The run's screens are what is looked at here: they open on the HUD, not the main menu.
+    ASSERT_TRUE(settings.MergeAssignment("screens.firstUI=Game"));
     services.localClock = &clock;
     services.device = &device;
     services.settings = &settings;
@@ -148,6 +151,13 @@ class RunScreensTest : public ::testing::Test {
     return n;
   }
   UIController& Controller() { return *screens.controller; }
+  void PressBack() {
+    engine.PushInput(InputEvent::Key({.key = KeyCode::Escape, .down = true}));
+    Frame();
+    engine.PushInput(InputEvent::Key({.key = KeyCode::Escape, .down = false}));
+    Frame();
+  }
+
   std::vector<UIType> Stack() { return Controller().UIStack().Entries(); }
   float TimeScale() { return engine.GetTime().TimeScale(); }
   Text& Label(const char* path) {
@@ -235,6 +245,8 @@ TEST_F(RunScreensTest, CompletingTheMissionShowsItWithThePunchedCompleteLabel) {
   screens.game->UpdateMissionInfo();
   EXPECT_EQ(Label(kContent).GetText(), "Score 5 points in one run");
   Controller().DisplayUIGameOver();
+  EXPECT_EQ(Controller().ActiveUI(), UIType::Confirm);  // claim the reward now?
+  Controller().UIHide();                                // no
   Controller().DisplayUIGame();
   EXPECT_EQ(Label(kContent).GetText(), "Score 10 points in one run");
   EXPECT_FALSE(complete.ActiveSelf());
@@ -245,6 +257,7 @@ TEST_F(RunScreensTest, CompletingTheLastCatalogueEntryNamesThatMission) {
   missions->UpdateMissionCounter(MissionType::Mission1, 5,
                                  MissionController::MissionCounterType::SetToCounter);
   Controller().DisplayUIGameOver();
+  Controller().UIHide();  // no to the mission question
   Controller().DisplayUIGame();
   ASSERT_EQ(Label(kContent).GetText(), "Score 10 points in one run");
   missions->UpdateMissionCounter(MissionType::Mission2, 10,
@@ -253,6 +266,7 @@ TEST_F(RunScreensTest, CompletingTheLastCatalogueEntryNamesThatMission) {
   EXPECT_EQ(Label(kContent).GetText(), "Score 10 points in one run");
   // The next run: every mission in use is done.
   Controller().DisplayUIGameOver();
+  Controller().UIHide();  // no to the mission question
   Controller().DisplayUIGame();
   EXPECT_EQ(Label(kContent).GetText(), UIGame::kMissionsComplete);
   EXPECT_EQ(Label(kCounter).GetText(), "");
@@ -401,6 +415,10 @@ TEST_F(RunScreensTest, GameOverRecordsTheRunBeforeShowingIt) {
   const float alpha = Data().AlphaModifier;
   screens.gameContinue->GameContinue();  // the continue is used up
   EndRun();
+  // The score completed a mission in the run: the game-over screen asks about it on top.
+  EXPECT_EQ(Stack(), (std::vector{UIType::Display, UIType::Game, UIType::GameOver,
+                                  UIType::Confirm}));
+  Controller().UIHide();
   EXPECT_EQ(Controller().ActiveUI(), UIType::GameOver);
   EXPECT_EQ(Label("Canvas/UIGameOver/Content/Panel/Score").GetText(), "Score: 1,234");
   EXPECT_EQ(Label("Canvas/UIGameOver/Content/Panel/HighScore").GetText(), "High Score: 1,234");
@@ -438,16 +456,29 @@ TEST_F(RunScreensTest, WithHideDisabledNothingClosesTheGameOverScreenAndNothingC
   EXPECT_EQ(Controller().ActiveUI(), UIType::Game);
 }
 
-TEST_F(RunScreensTest, BackDuringARunAsksForThePauseScreenAndIsRefused) {
+TEST_F(RunScreensTest, BackPausesALiveRunOnlyAndThePauseScreenResumesIt) {
   Play();
-  engine.PushInput(InputEvent::Key({.key = KeyCode::Escape, .down = true}));
-  Frame();
+  Run(0.2);
+  ASSERT_EQ(world->GameState(), GameState::GamePlaying);
+  PressBack();
+  EXPECT_EQ(Stack(), (std::vector{UIType::Display, UIType::Game, UIType::Pause}));
+  EXPECT_EQ(TimeScale(), 0.0f);
+  PressBack();  // the pause screen is closed by its own buttons only
+  EXPECT_EQ(Controller().ActiveUI(), UIType::Pause);
+  Run(0.2);
+  ASSERT_TRUE(Click("PauseResume"));
   EXPECT_EQ(Stack(), (std::vector{UIType::Display, UIType::Game}));
-  int refusals = 0;
-  for (const auto& line : log.lines) {
-    refusals += line.text == UIController::kDisplayNotImplemented ? 1 : 0;
-  }
-  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(TimeScale(), 1.0f);
+  // During the world's hand-over animations the pause screen refuses: the close action's click
+  // plays, nothing is pushed, game time runs on.
+  world->GameOver();
+  ASSERT_EQ(world->GameState(), GameState::GameOverAnimation);
+  EXPECT_FALSE(screens.pause->PauseEnabled());
+  Played(click);
+  Controller().UIHide();
+  EXPECT_EQ(Stack(), (std::vector{UIType::Display, UIType::Game}));
+  EXPECT_EQ(TimeScale(), 1.0f);
+  EXPECT_EQ(Played(click), 1);
 }
 
 TEST_F(RunScreensTest, TheSuspensionClockEndsAfterFiftyNineAndAHalfMinutes) {

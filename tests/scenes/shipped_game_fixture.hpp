@@ -3,6 +3,9 @@
 // (assets/data/settings.json) and art, an in-memory data folder and silent audio. A test may add
 // to `services` (app info, designer data) before OpenGame(), which registers the scenes, loads
 // "Game" and runs its first frame. The services outlive the engine, as in the app.
+//
+// The scene opens on the HUD rather than the main menu (screens.firstUI=Game): these tests look
+// at the run. A test of the menus sets screens.firstUI=MainMenu before OpenGame().
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,7 @@ class ShippedGameTest : public ::testing::Test {
     text << in.rdbuf();
     const Status merged = settings.MergeJsonText(text.str(), source);
     EXPECT_TRUE(merged) << merged.Message();
+    EXPECT_TRUE(settings.MergeAssignment("screens.firstUI=Game"));
     services = PlatformServices{
         .storage = &storage, .crypto = &crypto, .audio = &audio, .settings = &settings};
   }

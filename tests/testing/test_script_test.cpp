@@ -18,11 +18,12 @@ TEST(TestScript, ReadsEveryActionInFrameOrder) {
       "{\"frame\": 5, \"key\": {\"name\": \"D\", \"action\": \"down\"}}\n"
       "{\"frame\": 6, \"pause\": true}\n"
       "{\"frame\": 7, \"network\": \"offline\"}\n"
-      "{\"frame\": 8, \"stick\": null}\r\n";
+      "{\"frame\": 8, \"stick\": null}\r\n"
+      "{\"frame\": 9, \"quit\": true}\n";
   Result<TestScript> r = TestScript::Parse(text);
   ASSERT_TRUE(r) << r.Message();
   const auto& a = r.Value().Actions();
-  ASSERT_EQ(a.size(), 9u);
+  ASSERT_EQ(a.size(), 10u);
   using Kind = ScriptAction::Kind;
   EXPECT_EQ(a[0].kind, Kind::Stick);
   EXPECT_FLOAT_EQ(a[0].stick.x, 0.5f);
@@ -44,7 +45,8 @@ TEST(TestScript, ReadsEveryActionInFrameOrder) {
   EXPECT_EQ(a[7].kind, Kind::Network);
   EXPECT_FALSE(a[7].flag);
   EXPECT_EQ(a[8].kind, Kind::StickUp);
-  EXPECT_EQ(r.Value().LastFrame(), 8);
+  EXPECT_EQ(a[9].kind, Kind::Quit);
+  EXPECT_EQ(r.Value().LastFrame(), 9);
 }
 
 TEST(TestScript, ABadLineIsNamedWithWhatIsWrong) {
@@ -73,6 +75,7 @@ TEST(TestScript, ABadLineIsNamedWithWhatIsWrong) {
       {"{\"frame\": 1, \"click\": \"\"}", "path of object names"},
       {"{\"frame\": 1, \"pause\": \"yes\"}", "true or false"},
       {"{\"frame\": 1, \"network\": \"wifi\"}", "\"online\" or \"offline\""},
+      {"{\"frame\": 1, \"quit\": false}", "\"quit\" must be true"},
       {"{\"frame\": 5, \"key\": \"Escape\"}\n{\"frame\": 2, \"key\": \"Escape\"}",
        "line 2: frame 2 comes before frame 5"},
   };
