@@ -153,6 +153,18 @@ constexpr std::array kSchema{
     SettingSpec{"screens.continueMaxTime", Kind::Number, 0, kSeconds,
                 "seconds the continue offer waits"},
     SettingSpec{"screens.continueCountUp", Kind::Bool, 0, 0, "the continue countdown counts up"},
+    SettingSpec{"screens.firstUI", Kind::Text, 0, 16,
+                "the opening screen: MainMenu, or Game for straight into a run"},
+    SettingSpec{"mainMenu.missionEnabled", Kind::Bool, 0, 0,
+                "the missions button shows a badge while a reward waits"},
+    SettingSpec{"credits.androidDeveloperPage", Kind::Text, 0, 2048,
+                "the maker's page on the Android store"},
+    SettingSpec{"credits.iosDeveloperPage", Kind::Text, 0, 2048,
+                "the maker's page on the iOS store"},
+    SettingSpec{"credits.socialPage", Kind::Text, 0, 2048,
+                "the maker's page on a social network"},
+    SettingSpec{"adController.admobRewardBasedVideoRewardAmount", Kind::Integer, 0, 1000000,
+                "coins a rewarded video pays"},
 };
 
 }  // namespace
