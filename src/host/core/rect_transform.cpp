@@ -213,6 +213,15 @@ Vector3 RectTransform::Position() const {
 void RectTransform::SetPosition(Vector3 position) {
   _object->SetPosition(position);
 }
+Vector3 RectTransform::LocalPosition() const {
+  return _object->LocalPosition();
+}
+void RectTransform::SetLocalPosition(Vector3 position) {
+  _object->SetLocalPosition(position);
+}
+float RectTransform::WorldRotationZ() const {
+  return _object->EulerAngles().z;
+}
 
 const RectTransform::WorldCorners& RectTransform::Corners() const {
   const std::uint64_t stamp = _object->WorldStamp();

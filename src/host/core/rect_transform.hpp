@@ -98,6 +98,9 @@ class RectTransform {
   void SetLocalRotationZ(float degrees);
   Vector3 Position() const;  // world; screen pixels under an overlay canvas
   void SetPosition(Vector3 position);
+  Vector3 LocalPosition() const;
+  void SetLocalPosition(Vector3 position);
+  float WorldRotationZ() const;  // degrees, counter-clockwise, in [0, 360)
 
   // The own rect relative to the pivot, in own (unscaled) units.
   DrawRect Rect() const { return _rectValid ? _rect : DeriveRect(); }
